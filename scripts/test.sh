@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+# The tests run under AddressSanitizer and UndefinedBehaviorSanitizer; a second,
+# optimised build checks that the program and the benchmarks build cleanly.
+# Needs no display: Qt tests use the offscreen platform or Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export LC_ALL=C
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_SANITIZE=ON \
+  -DZORVEX_BUILD_BENCHMARKS=OFF
+cmake --build build/asan -j "$jobs"
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/asan --output-on-failure -j "$jobs" </dev/null

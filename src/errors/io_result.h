@@ -1,0 +1,16 @@
+#pragma once
+// The input/output result of the file layer. A failing file operation does not
+// stop the program: the code of the first failure is kept, and every later
+// file operation does nothing until the code has been read. Reading it gives 0
+// when nothing failed, and clears it.
+
+namespace zorvex {
+
+// Reads and clears the result.
+int TakeIOResult();
+// True while a failure is recorded and not yet read.
+bool IOFailurePending();
+// Records a failure (codes are non-zero); a failure already recorded wins.
+void RecordIOFailure(int code);
+
+}  // namespace zorvex
