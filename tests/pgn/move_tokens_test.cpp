@@ -1,0 +1,137 @@
+#include "pgn/move_tokens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pgn/game_length.h"
+#include "support/halt_capture.h"
+#include "support/scripted_console.h"
+
+namespace zorvex {
+namespace {
+
+// A stored game text: tag line, CR, the move lines joined by CR, result last.
+struct StoredText {
+  std::string text;
+  std::int16_t moveOneOffset;
+  std::int16_t moveTextLength;
+};
+
+StoredText Stored(const std::string& moves, const std::string& result) {
+  StoredText s;
+  const std::string tags = "[Event \"Test\"]\r";
+  s.text = tags + moves + " " + result;
+  s.moveOneOffset = static_cast<std::int16_t>(tags.size());
+  s.moveTextLength = static_cast<std::int16_t>(s.text.size() - tags.size() - result.size() - 1);
+  return s;
+}
+
+std::vector<std::string> Split(const StoredText& s, std::int16_t plyLimit = 255) {
+  auto work = std::make_unique<ReplayWorkArea>();
+  const std::int16_t count =
+      SplitMoveText(plyLimit, s.text, s.moveOneOffset, s.moveTextLength, *work);
+  std::vector<std::string> tokens;
+  for (std::int16_t k = 1; k <= count; ++k) {
+    tokens.emplace_back(work->moveTokens[static_cast<std::size_t>(k)].View());
+  }
+  return tokens;
+}
+
+using Tokens = std::vector<std::string>;
+
+TEST(SplitMoveText, MoveNumberForms) {
+  struct Case {
+    const char* moves;
+    Tokens tokens;
+  } cases[] = {
+      {"1.e4 e5 2.Nf3 Nc6 3.Bb5", {"e4", "e5", "Nf3", "Nc6", "Bb5"}},
+      {"1 e4 e5 2 Nf3", {"e4", "e5", "Nf3"}},
+      // A number at a line end belongs to the move on the next line.
+      {"1.e4 e5 2.\rNf3 Nc6", {"e4", "e5", "Nf3", "Nc6"}},
+      {"1.e4 e5\r2.Nf3", {"e4", "e5", "Nf3"}},
+      // A black move followed by a word that is no number: White moves on.
+      {"1.e4 e5 Nf3 Nc6 0-0", {"e4", "e5", "Nf3", "Nc6", "0-0"}},
+      // Comments are words like any other.
+      {"1.e4 {best by test} e5", {"e4", "{best", "by", "test}", "e5"}},
+      // Tokens are cut to 8 characters.
+      {"1.e4 exd8=Q+!?", {"e4", "exd8=Q+!"}},
+      // A number ends at its first dot: the dots that follow start the move.
+      {"1.e4 e5 2...Nf6", {"e4", "e5", "..Nf6"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Split(Stored(c.moves, "1-0")), c.tokens) << c.moves;
+  }
+}
+
+TEST(SplitMoveText, PlyLimitStopsAfterAStoredToken) {
+  std::string moves;
+  for (int n = 1; n <= 30; ++n) moves += std::to_string(n) + ".Nf3 Nf6 ";
+  moves.pop_back();
+  const StoredText s = Stored(moves, "*");
+  EXPECT_EQ(Split(s, 10).size(), 10u);
+  EXPECT_EQ(Split(s, 255).size(), 60u);
+  EXPECT_EQ(Split(s, 0), Tokens{"Nf3"});
+  EXPECT_EQ(Split(s, -5), Tokens{"Nf3"});
+}
+
+TEST(SplitMoveText, OneMoveGame) {
+  EXPECT_EQ(Split(Stored("1.e4", "1-0")), Tokens{"e4"});
+  EXPECT_EQ(Split(Stored("1.e4 e5", "1/2-1/2")), (Tokens{"e4", "e5"}));
+}
+
+TEST(MoveNumberFollows, Words) {
+  struct Case {
+    const char* text;
+    bool follows;
+  } cases[] = {{" 2.Nf3 x", true}, {" 2 Nf3 x", true},  {" Nf3 x", false},
+               {" 0-0 x", false},  {" 12. x", true},    {" 12", true}};
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    const std::size_t end = text.size() - (text.back() == 'x' ? 2 : 0);
+    EXPECT_EQ(MoveNumberFollows(text.c_str(), 0, end), c.follows) << '"' << c.text << '"';
+  }
+  EXPECT_FALSE(MoveNumberFollows(" 2.Nf3", 0, 0));
+}
+
+TEST(MoveNumberFollows, MalformedTextEndsTheProgram) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {{"x2.Nf3", "Logic (Tarnvel) 375"}, {"  2.Nf3", "Logic 376"}};
+  for (const Case& c : cases) {
+    testing::ScriptedConsole console({""});
+    EXPECT_EQ(testing::HaltCodeOf([&] { MoveNumberFollows(c.text, 0, 6); }), 0);
+    EXPECT_NE(console.Transcript().find(std::string("Terminating Error: ") + c.message),
+              std::string::npos);
+  }
+}
+
+TEST(GameLength, CountsFromTheLastMoveNumber) {
+  struct Case {
+    std::string text;
+    int plies;
+  } cases[] = {
+      {Stored("1.e4", "1-0").text, 1},
+      {Stored("1.e4 e5", "1-0").text, 2},
+      {Stored("22.Qd2 Rf8 23.Kh1 Kg7", "1-0").text, 46},
+      {Stored("22.Qd2 Rf8 23.Kh1", "1-0").text, 45},
+      // "2...Nc6" begins with a move number, so it counts as White's move.
+      {Stored("1.e4 e5 2.Nf3\r2...Nc6", "*").text, 3},
+      {Stored("99.Kh1", "1/2-1/2").text, 197},
+      // Without tags the backward walk reaches the start of the text.
+      {"1.e4 1-0", 1},
+      {"1.e4 e5 1-0", 0},
+      // The last words carry no move number.
+      {Stored("1.e4 e5 Nf3", "*").text, 0},
+      {Stored("1.e4 e5 {end} Nf3", "*").text, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GameLength(c.text), c.plies) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace zorvex
