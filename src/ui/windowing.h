@@ -1,0 +1,125 @@
+#pragma once
+// The operations the program needs from a windowing toolkit. The window logic
+// and the game list are written against these alone, so they build and run
+// without a display; the program supplies a Qt implementation, the tests a
+// recording fake.
+//
+// Colours are 0x00BBGGRR. Rectangles are left, top (inclusive) to right,
+// bottom (exclusive), in client pixels.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvex::ui {
+
+using Rgb = std::uint32_t;
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A drawing context for the whole client area, released when destroyed.
+class DrawingContext {
+ public:
+  virtual ~DrawingContext() = default;
+  virtual void FillRect(const Rect& rect, Rgb colour) = 0;
+  // A short text with its top left corner at (x, y), in the default font.
+  virtual void DrawText(int x, int y, std::string_view text) = 0;
+  // A text word-wrapped into the rectangle, in the default font. A CR starts
+  // a new line.
+  virtual void DrawWrappedText(const Rect& box, std::string_view text) = 0;
+};
+
+enum class Cursor { Arrow, Wait, Cross };
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// Dialog templates, in dialog units.
+enum class ControlKind { Edit, PushButton, DefaultPushButton, StaticText, CheckBox, Icon };
+
+struct ControlTemplate {
+  std::int16_t id = -1;  // -1: a control nobody addresses
+  ControlKind kind = ControlKind::StaticText;
+  std::string text;
+  int x = 0, y = 0, width = 0, height = 0;
+  int maxLength = 0;  // edit fields: 0 = no limit
+  bool tabStop = true;
+};
+
+struct DialogTemplate {
+  std::string name;
+  std::string caption;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::vector<ControlTemplate> controls;
+};
+
+inline constexpr std::int16_t kIdOk = 1;
+inline constexpr std::int16_t kIdCancel = 2;
+
+// The controls of an open dialog.
+class DialogControls {
+ public:
+  virtual ~DialogControls() = default;
+  virtual std::string Text(std::int16_t id) const = 0;
+  virtual void SetText(std::int16_t id, std::string_view text) = 0;
+  virtual bool Checked(std::int16_t id) const = 0;
+  virtual void SetChecked(std::int16_t id, bool checked) = 0;
+};
+
+// The program's side of a template dialog.
+class DialogHandler {
+ public:
+  virtual ~DialogHandler() = default;
+  // Fills the controls from the transfer record when the dialog opens.
+  virtual void TransferIn(DialogControls&) {}
+  // Reads the controls back into the record; only when closed with OK.
+  virtual void TransferOut(const DialogControls&) {}
+  // A push button other than OK and Cancel was pressed.
+  virtual void ButtonPressed(std::int16_t, DialogControls&) {}
+};
+
+class Windowing {
+ public:
+  virtual ~Windowing() = default;
+
+  virtual std::unique_ptr<DrawingContext> ClientContext() = 0;
+  // Asks for the whole client area to be painted, with or without erasing the
+  // background first.
+  virtual void RequestRepaint(bool erase) = 0;
+  // Sets the mouse cursor and returns the one shown before.
+  virtual Cursor SetCursor(Cursor cursor) = 0;
+  // A modal message box without icon.
+  virtual MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                                    MessageButtons buttons) = 0;
+  // The standard file dialogs. fileName holds the initial text ("*.PGN" or a
+  // name) and receives the chosen name; true when the user confirmed.
+  virtual bool RunOpenDialog(std::string& fileName) = 0;
+  virtual bool RunSaveDialog(std::string& fileName) = 0;
+  // Runs a template dialog modally; returns the identifier of the button that
+  // closed it (kIdOk or kIdCancel).
+  virtual std::int16_t RunDialog(const DialogTemplate& dialog, DialogHandler& handler) = 0;
+  // Whether a left-button press is waiting in the input queue (it stays there).
+  virtual bool LeftButtonWaiting() = 0;
+  // Closes the main window, which ends the program.
+  virtual void CloseMainWindow() = 0;
+};
+
+}  // namespace zorvex::ui

@@ -1,0 +1,85 @@
+#pragma once
+// A windowing fake for tests: draws into a 640 x 443 pixel canvas (so tests
+// can read colours at chosen pixels), records every fill, text, message,
+// cursor change and repaint request, and answers message boxes, file dialogs
+// and template dialogs from a script.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/windowing.h"
+
+namespace zorvex::testing {
+
+class FakeWindowing final : public ui::Windowing {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 443;
+  static constexpr ui::Rgb kBackground = 0x00F0F0F0;
+
+  struct Fill {
+    ui::Rect rect;
+    ui::Rgb colour;
+  };
+  struct Text {
+    ui::Point at;
+    ui::Rect box;  // for wrapped text
+    std::string text;
+    bool wrapped;
+  };
+  struct Message {
+    std::string text, caption;
+    ui::MessageButtons buttons;
+  };
+  // A scripted template dialog: may change controls, then closes with `result`.
+  using DialogScript = std::function<std::int16_t(const ui::DialogTemplate&, ui::DialogHandler&,
+                                                  ui::DialogControls&)>;
+
+  FakeWindowing();
+
+  std::unique_ptr<ui::DrawingContext> ClientContext() override;
+  void RequestRepaint(bool erase) override;
+  ui::Cursor SetCursor(ui::Cursor cursor) override;
+  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                                ui::MessageButtons buttons) override;
+  bool RunOpenDialog(std::string& fileName) override;
+  bool RunSaveDialog(std::string& fileName) override;
+  std::int16_t RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) override;
+  bool LeftButtonWaiting() override;
+  void CloseMainWindow() override { ++closeRequests; }
+
+  ui::Rgb Pixel(int x, int y) const { return canvas_[static_cast<std::size_t>(y * kWidth + x)]; }
+  void ClearCanvas(ui::Rgb colour = kBackground);
+
+  // Recorded.
+  std::vector<Fill> fills;
+  std::vector<Text> texts;
+  std::vector<Message> messages;
+  std::vector<bool> repaints;  // the erase flag of each request
+  std::vector<ui::Cursor> cursors;
+  std::vector<std::string> openDialogNames, saveDialogNames;  // initial texts
+  std::vector<std::string> dialogsRun;                         // template names
+  int contextsOpen = 0;
+  int contextsTaken = 0;
+  int closeRequests = 0;
+
+  // Scripts.
+  std::deque<ui::MessageAnswer> messageAnswers;  // default: OK
+  std::deque<std::string> openAnswers;           // empty string: cancelled
+  std::deque<std::string> saveAnswers;           // empty string: cancelled
+  std::deque<DialogScript> dialogScripts;        // default: Cancel
+  // The first `leftButtonWaitingAfter` queries answer false, the next true.
+  int leftButtonWaitingAfter = -1;  // -1: never waiting
+
+ private:
+  class Context;
+  void Fill_(const ui::Rect& rect, ui::Rgb colour);
+
+  std::vector<ui::Rgb> canvas_;
+  ui::Cursor cursor_ = ui::Cursor::Arrow;
+  int leftButtonQueries_ = 0;
+};
+
+}  // namespace zorvex::testing
