@@ -1,0 +1,56 @@
+#include "gamelist/game_list.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvex {
+namespace {
+
+TEST(ListState, StartsWithTheDefaultRange) {
+  const ListState s;
+  EXPECT_EQ(s.count, 0);
+  EXPECT_EQ(s.zoomRows, 0);
+  EXPECT_EQ(s.zoomTop, 0);
+  EXPECT_EQ(s.maxPlyCount, 0);
+  EXPECT_EQ(s.fromPly, 1);
+  EXPECT_EQ(s.toPly, 56);
+  EXPECT_EQ(s.cellWidth, 0);
+  EXPECT_TRUE(s.sortOnOpen);
+  EXPECT_FALSE(s.sortBack);
+  EXPECT_EQ(s.excessScale, 0.0);
+}
+
+TEST(PrepareEntries, AllocatesOnceAndReleasesTheEarlierArrays) {
+  GameList list;
+  PrepareEntries(list);
+  ASSERT_NE(list.entries, nullptr);
+  GameEntry* const block = list.entries.get();
+
+  list.state.count = 2;
+  for (int row = 1; row <= 3; ++row) {
+    list.Row(row).keptCount = 4;
+    AllocatePositionArrays(list.Row(row));
+  }
+  PrepareEntries(list);
+
+  EXPECT_EQ(list.entries.get(), block);
+  for (int row = 1; row <= 2; ++row) {
+    EXPECT_EQ(list.Row(row).colours, nullptr);
+    EXPECT_EQ(list.Row(row).keys, nullptr);
+    EXPECT_EQ(list.Row(row).sameAsAbove, nullptr);
+  }
+  // Rows beyond the earlier count are not touched.
+  EXPECT_NE(list.Row(3).colours, nullptr);
+}
+
+TEST(AllocatePositionArrays, OnePerKeptPositionAndClearedFlags) {
+  GameEntry entry;
+  entry.keptCount = 56;
+  AllocatePositionArrays(entry);
+  ASSERT_NE(entry.sameAsAbove, nullptr);
+  for (int k = 0; k < 56; ++k) EXPECT_EQ(entry.sameAsAbove[k], 0);
+  entry.colours[55] = 1;
+  entry.keys[55] = 1;
+}
+
+}  // namespace
+}  // namespace zorvex
