@@ -1,0 +1,37 @@
+#include "ui/qt/modal_wait.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+
+namespace zorvex::qt {
+
+namespace {
+
+QList<QPointer<QWidget>> DisableOtherWindows(const QWidget& keep) {
+  QList<QPointer<QWidget>> disabled;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget == &keep || !widget->isVisible() || !widget->isEnabled()) continue;
+    widget->setEnabled(false);
+    disabled.append(widget);
+  }
+  return disabled;
+}
+
+}  // namespace
+
+void ModalWait::Run() {
+  if (woken_) return;
+  const QList<QPointer<QWidget>> disabled = DisableOtherWindows(window_);
+  loop_.exec();
+  for (const QPointer<QWidget>& widget : disabled) {
+    if (widget) widget->setEnabled(true);
+  }
+}
+
+void ModalWait::Wake() {
+  woken_ = true;
+  loop_.quit();
+}
+
+}  // namespace zorvex::qt
