@@ -2,14 +2,6 @@
 
 namespace zorvex {
 
-namespace {
-
-std::uint32_t Pack(std::uint32_t high, std::uint32_t middle, std::uint32_t low) {
-  return high << 16 | middle << 8 | low;
-}
-
-}  // namespace
-
 ChannelMode ComputeChannelMode(bool fullColours, bool dropBlue, bool dropGreen, bool dropRed) {
   ChannelMode mode;
   if (fullColours) return mode;
@@ -26,23 +18,6 @@ ChannelMode ComputeChannelMode(bool fullColours, bool dropBlue, bool dropGreen, 
     mode.keptChannel = kNoChannel;
   }
   return mode;
-}
-
-std::uint32_t OrderKey(PositionColour colour, const ChannelMode& mode) {
-  if (!mode.singleChannel) return colour;
-  const std::uint32_t red = colour & 0xFF;
-  const std::uint32_t green = colour >> 8 & 0xFF;
-  const std::uint32_t blue = colour >> 16 & 0xFF;
-  switch (mode.keptChannel) {
-    case kBlueChannel:
-      return Pack(blue, red, green);
-    case kGreenChannel:
-      return Pack(green, blue, red);
-    case kRedChannel:
-      return Pack(red, green, blue);
-    default:
-      return colour;
-  }
 }
 
 }  // namespace zorvex

@@ -26,6 +26,22 @@ ChannelMode ComputeChannelMode(bool fullColours, bool dropBlue, bool dropGreen, 
 //   blue remains:  blue, red, green
 //   green remains: green, blue, red
 //   red remains:   red, green, blue
-std::uint32_t OrderKey(PositionColour colour, const ChannelMode& mode);
+// Inline: the sort evaluates it for every differing ply it compares.
+inline std::uint32_t OrderKey(PositionColour colour, const ChannelMode& mode) {
+  if (!mode.singleChannel) return colour;
+  const std::uint32_t red = colour & 0xFF;
+  const std::uint32_t green = colour >> 8 & 0xFF;
+  const std::uint32_t blue = colour >> 16 & 0xFF;
+  switch (mode.keptChannel) {
+    case kBlueChannel:
+      return blue << 16 | red << 8 | green;
+    case kGreenChannel:
+      return green << 16 | blue << 8 | red;
+    case kRedChannel:
+      return red << 16 | green << 8 | blue;
+    default:
+      return colour;
+  }
+}
 
 }  // namespace zorvex

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "list_builder.h"
@@ -105,10 +108,107 @@ TEST(BackwardLess, WalksBackFromTheRangeStart) {
   ExpectBefore(BackwardLess, y, x, From(20));
 }
 
+TEST(BackwardLess, GamesOfEqualLengthShorterThanTheRangeCompareFromTheirEnd) {
+  std::vector<PositionColour> lower(15, 0x7F0000);
+  std::vector<PositionColour> higher = lower;
+  lower[9] = 1;  // ply 10
+  ExpectBefore(BackwardLess, Colours(lower), Colours(higher), From(20));
+}
+
 TEST(BackwardLess, EqualGamesAreNotLess) {
   ExpectEqual(BackwardLess, Repeated(30, 0x10), Repeated(30, 0x10), From(20));
   // Equal up to fromPly: a longer game is no different.
   ExpectEqual(BackwardLess, Repeated(25, 0x10), Repeated(40, 0x10), From(20));
+}
+
+// The comparisons once more, step by step as the sort is defined, over every
+// channel mode and range start, against small games that differ in few ways.
+bool ReferenceLessAtPly(const GameLine& x, const GameLine& y, int ply, const ChannelMode& mode,
+                        bool& decided) {
+  const std::size_t at = static_cast<std::size_t>(ply - 1);
+  const std::uint32_t kx = OrderKey(x.colours[at], mode);
+  const std::uint32_t ky = OrderKey(y.colours[at], mode);
+  decided = true;
+  if (kx < ky) return true;
+  if (kx > ky) return false;
+  if (x.keys[at] < y.keys[at]) return true;
+  if (x.keys[at] > y.keys[at]) return false;
+  decided = false;
+  return false;
+}
+
+bool ReferenceForward(const GameLine& x, const GameLine& y, int fromPly, const ChannelMode& mode) {
+  const int n = static_cast<int>(std::min(x.colours.size(), y.colours.size()));
+  for (int j = fromPly; j <= n; ++j) {
+    bool decided = false;
+    const bool less = ReferenceLessAtPly(x, y, j, mode, decided);
+    if (decided) return less;
+  }
+  return x.colours.size() < y.colours.size();
+}
+
+bool ReferenceBackward(const GameLine& x, const GameLine& y, int fromPly, const ChannelMode& mode) {
+  const int nx = static_cast<int>(x.colours.size());
+  const int ny = static_cast<int>(y.colours.size());
+  for (int j = fromPly; j >= 1; --j) {
+    if (nx >= j && ny >= j) {
+      bool decided = false;
+      const bool less = ReferenceLessAtPly(x, y, j, mode, decided);
+      if (decided) return less;
+    } else if (nx < j && ny >= j) {
+      return true;
+    } else if (nx >= j && ny < j) {
+      return false;
+    }
+  }
+  return false;
+}
+
+std::uint32_t Next(std::uint32_t& seed, std::uint32_t range) {
+  seed = seed * 1103515245u + 12345u;
+  return (seed >> 16) % range;
+}
+
+// Channel bytes chosen so that every mode orders some of them differently.
+constexpr PositionColour kSomeColours[] = {0x00102030, 0x00103020, 0x00201030, 0x00302010};
+
+void SetRandomPly(GameLine& line, std::size_t at, std::uint32_t& seed) {
+  line.colours[at] = kSomeColours[Next(seed, 4)];
+  line.keys[at] = static_cast<std::int32_t>(Next(seed, 2));
+}
+
+// A game of up to 11 plies, and a second one that repeats it but for its
+// length and at most one ply, so that long equal runs are common.
+std::pair<GameLine, GameLine> RandomPair(std::uint32_t& seed) {
+  GameLine x = Colours(std::vector<PositionColour>(Next(seed, 12)));
+  for (std::size_t at = 0; at < x.colours.size(); ++at) SetRandomPly(x, at, seed);
+  GameLine y = x;
+  const std::size_t length = Next(seed, 12);
+  y.colours.resize(length);
+  y.keys.resize(length);
+  for (std::size_t at = x.colours.size(); at < length; ++at) SetRandomPly(y, at, seed);
+  if (length > 0 && Next(seed, 3) != 0) SetRandomPly(y, Next(seed, static_cast<std::uint32_t>(length)), seed);
+  return {x, y};
+}
+
+TEST(RangeOrder, AgreesWithTheStepByStepDefinition) {
+  const ChannelMode modes[] = {{false, kNoChannel},
+                               {true, kBlueChannel},
+                               {true, kGreenChannel},
+                               {true, kRedChannel}};
+  std::uint32_t seed = 99;
+  for (int pair = 0; pair < 600; ++pair) {
+    const auto [x, y] = RandomPair(seed);
+    for (const ChannelMode& mode : modes) {
+      for (int fromPly = 1; fromPly <= 13; ++fromPly) {
+        const SortOrder order = From(fromPly, mode);
+        ASSERT_EQ(ForwardLess(View(x), View(y), order), ReferenceForward(x, y, fromPly, mode))
+            << "pair " << pair << " from " << fromPly << " mode " << int{mode.keptChannel};
+        ASSERT_EQ(BackwardLess(View(x), View(y), order), ReferenceBackward(x, y, fromPly, mode))
+            << "pair " << pair << " from " << fromPly << " mode " << int{mode.keptChannel};
+      }
+    }
+  }
 }
 
 }  // namespace
