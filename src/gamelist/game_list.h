@@ -17,12 +17,12 @@ inline constexpr std::int16_t kMaxListedGames = 380;
 // j - 1, keptCount elements each) belong to the entry and travel with it when
 // rows are exchanged.
 struct GameEntry {
-  std::uint8_t orderBar = 0;     // pixels 0..40 of the order bar
-  std::uint8_t result = 0;       // ResultCode of the game
-  std::int16_t gameNumber = 0;   // 1-based number in the file
-  std::int16_t plyCount = 0;     // plies of the game
-  std::uint8_t keptCount = 0;    // positions kept: min(plyCount, toPly)
-  std::uint8_t marked = 0;       // 1 when marked for saving
+  std::uint8_t orderBar = 0;    // pixels 0..40 of the order bar
+  std::uint8_t result = 0;      // ResultCode of the game
+  std::int16_t gameNumber = 0;  // 1-based number in the file
+  std::int16_t plyCount = 0;    // plies of the game
+  std::uint8_t keptCount = 0;   // positions kept: min(plyCount, toPly)
+  std::uint8_t marked = 0;      // 1 when marked for saving
   std::unique_ptr<PositionColour[]> colours;
   std::unique_ptr<std::int32_t[]> keys;
   std::unique_ptr<std::uint8_t[]> sameAsAbove;  // 1: same position as the row above
@@ -40,7 +40,7 @@ struct ListState {
   std::int16_t cellWidth = 0;    // 510 div toPly
   bool sortOnOpen = true;
   bool sortBack = false;
-  double excessScale = 0.0;      // pixels per ply of the excess bars
+  double excessScale = 0.0;  // pixels per ply of the excess bars
 };
 
 struct GameList {

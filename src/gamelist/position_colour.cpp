@@ -56,9 +56,7 @@ std::uint32_t BlueOf(int material) {
   return static_cast<std::uint8_t>(n) >> 1;
 }
 
-std::uint32_t GreenOf(std::uint16_t fingerprint) {
-  return static_cast<std::uint8_t>(-fingerprint);
-}
+std::uint32_t GreenOf(std::uint16_t fingerprint) { return static_cast<std::uint8_t>(-fingerprint); }
 
 std::uint32_t RedOf(const Tally& t) {
   const int advance = static_cast<std::int16_t>(t.whiteAdvance - t.blackAdvance);
@@ -71,8 +69,7 @@ std::uint32_t RedOf(const Tally& t) {
 
 PositionColour ColourOfPosition(const BoardSnapshot& snapshot) {
   const Tally t = TallySquares(snapshot);
-  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 |
-         RedOf(t);
+  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 | RedOf(t);
 }
 
 void ComputePositionColours(std::int16_t count, const BoardSnapshot* snapshots,

@@ -20,7 +20,7 @@ struct EntryPositions {
 
   EntryPositions() = default;
   // Implicit, so that entries can be compared directly.
-  EntryPositions(const GameEntry& entry)  // NOLINT(google-explicit-constructor)
+  EntryPositions(const GameEntry& entry)
       : keptCount(entry.keptCount), colours(entry.colours.get()), keys(entry.keys.get()) {}
 };
 
@@ -31,8 +31,7 @@ struct SortOrder {
   ChannelMode mode;
 };
 
-using RowLess = bool (*)(const EntryPositions& x, const EntryPositions& y,
-                         const SortOrder& order);
+using RowLess = bool (*)(const EntryPositions& x, const EntryPositions& y, const SortOrder& order);
 
 // Compares plies fromPly .. the shorter keptCount upwards; when all of them
 // are equal (or there are none) the game with fewer kept positions comes

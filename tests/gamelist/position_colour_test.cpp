@@ -56,13 +56,18 @@ TEST(ColourOfPosition, BlueFollowsTheMaterialCurve) {
     std::uint32_t blue;
   } cases[] = {
       // Up to 16 the rounded value is -1, whose low byte is 255.
-      {0, 127}, {16, 127},
-      {17, 0},  {20, 0},
-      {30, 2},  {40, 7},
-      {60, 40}, {70, 74},
+      {0, 127},
+      {16, 127},
+      {17, 0},
+      {20, 0},
+      {30, 2},
+      {40, 7},
+      {60, 40},
+      {70, 74},
       {80, 127},
       // Beyond the initial material only the low byte counts.
-      {81, 6},  {90, 76},
+      {81, 6},
+      {90, 76},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Blue(ColourOfPosition(BoardWithMaterial(c.material))), c.blue)
@@ -89,9 +94,9 @@ TEST(ColourOfPosition, EnPassantMarkIsNotPartOfTheColour) {
 }
 
 TEST(ComputePositionColours, FillsOneColourPerSnapshot) {
-  const std::array<BoardSnapshot, 3> snapshots = {
-      SnapshotOf(testing::kAfterE4), SnapshotOf(testing::kAfterE4E5),
-      SnapshotOf(testing::kKingsOnly)};
+  const std::array<BoardSnapshot, 3> snapshots = {SnapshotOf(testing::kAfterE4),
+                                                  SnapshotOf(testing::kAfterE4E5),
+                                                  SnapshotOf(testing::kKingsOnly)};
   std::array<PositionColour, 4> colours;
   colours.fill(0xDEADBEEF);
   ComputePositionColours(2, snapshots.data(), colours.data());

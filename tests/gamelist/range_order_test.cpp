@@ -75,11 +75,13 @@ TEST(ForwardLess, ChannelModeRearrangesTheColour) {
   const GameLine greenHigh = Colours({0x00103020});
   ExpectBefore(ForwardLess, redHigh, greenHigh, From(1));
   // Green and red dropped: blue, then red, then green.
-  ExpectBefore(ForwardLess, greenHigh, redHigh, From(1, ComputeChannelMode(false, false, true, true)));
+  ExpectBefore(ForwardLess, greenHigh, redHigh,
+               From(1, ComputeChannelMode(false, false, true, true)));
   // Blue alone dropped stays normal: blue still decides first.
   const GameLine lowBlue = Colours({0x0001FF00});
   const GameLine highBlue = Colours({0x00020000});
-  ExpectBefore(ForwardLess, lowBlue, highBlue, From(1, ComputeChannelMode(false, true, false, false)));
+  ExpectBefore(ForwardLess, lowBlue, highBlue,
+               From(1, ComputeChannelMode(false, true, false, false)));
 }
 
 TEST(BackwardLess, GameNotReachingTheRangeStartComesFirst) {
@@ -93,13 +95,13 @@ TEST(BackwardLess, WalksBackFromTheRangeStart) {
   std::vector<PositionColour> base(25, 0x7F0000);
   std::vector<PositionColour> lower = base;
   std::vector<PositionColour> higher = base;
-  lower[18] = 1;   // ply 19
+  lower[18] = 1;  // ply 19
   higher[18] = 2;
-  higher[4] = 0;   // ply 5, behind the decision at ply 19
+  higher[4] = 0;  // ply 5, behind the decision at ply 19
   ExpectBefore(BackwardLess, Colours(lower), Colours(higher), From(20));
   // Differences beyond fromPly play no part.
   std::vector<PositionColour> later = base;
-  later[22] = 1;   // ply 23
+  later[22] = 1;  // ply 23
   ExpectEqual(BackwardLess, Colours(base), Colours(later), From(20));
   // The key breaks a tie of colours at a ply, as forward.
   GameLine x = Colours(base);
@@ -187,15 +189,14 @@ std::pair<GameLine, GameLine> RandomPair(std::uint32_t& seed) {
   y.colours.resize(length);
   y.keys.resize(length);
   for (std::size_t at = x.colours.size(); at < length; ++at) SetRandomPly(y, at, seed);
-  if (length > 0 && Next(seed, 3) != 0) SetRandomPly(y, Next(seed, static_cast<std::uint32_t>(length)), seed);
+  if (length > 0 && Next(seed, 3) != 0)
+    SetRandomPly(y, Next(seed, static_cast<std::uint32_t>(length)), seed);
   return {x, y};
 }
 
 TEST(RangeOrder, AgreesWithTheStepByStepDefinition) {
-  const ChannelMode modes[] = {{false, kNoChannel},
-                               {true, kBlueChannel},
-                               {true, kGreenChannel},
-                               {true, kRedChannel}};
+  const ChannelMode modes[] = {
+      {false, kNoChannel}, {true, kBlueChannel}, {true, kGreenChannel}, {true, kRedChannel}};
   std::uint32_t seed = 99;
   for (int pair = 0; pair < 600; ++pair) {
     const auto [x, y] = RandomPair(seed);

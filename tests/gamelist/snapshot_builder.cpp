@@ -10,13 +10,20 @@ namespace {
 
 std::uint8_t KindOfLetter(char upper) {
   switch (upper) {
-    case 'P': return 1;
-    case 'N': return 2;
-    case 'B': return 3;
-    case 'R': return 4;
-    case 'Q': return 5;
-    case 'K': return 6;
-    default: return 0;
+    case 'P':
+      return 1;
+    case 'N':
+      return 2;
+    case 'B':
+      return 3;
+    case 'R':
+      return 4;
+    case 'Q':
+      return 5;
+    case 'K':
+      return 6;
+    default:
+      return 0;
   }
 }
 

@@ -9,8 +9,7 @@
 
 namespace zorvex::testing {
 
-inline constexpr std::string_view kInitialPlacement =
-    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
+inline constexpr std::string_view kInitialPlacement = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
 inline constexpr std::string_view kAfterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR";
 inline constexpr std::string_view kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR";
 inline constexpr std::string_view kKingsOnly = "4k3/8/8/8/8/8/8/4K3";

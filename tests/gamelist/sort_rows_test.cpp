@@ -18,9 +18,7 @@ using testing::GameOrder;
 using testing::ListOf;
 using testing::Repeated;
 
-void SortForward(GameList& list) {
-  SortRows(list, 1, list.state.count, ForwardLess, SortOrder{});
-}
+void SortForward(GameList& list) { SortRows(list, 1, list.state.count, ForwardLess, SortOrder{}); }
 
 TEST(SortRows, EqualEntriesEndInTheOrderOfThePartitionSteps) {
   // Traced by hand: the rows meet in the middle of the first partition, so
@@ -75,7 +73,8 @@ TEST(SortRows, ManyEqualEntriesFollowThePartitionSteps) {
 
   // The case tells sorts apart: a stable sort leaves another order.
   std::vector<Item> stable(reference.begin() + 1, reference.end());
-  std::sort(stable.begin(), stable.end(), [](const Item& a, const Item& b) { return a.game < b.game; });
+  std::sort(stable.begin(), stable.end(),
+            [](const Item& a, const Item& b) { return a.game < b.game; });
   std::stable_sort(stable.begin(), stable.end(),
                    [](const Item& a, const Item& b) { return a.value < b.value; });
   std::vector<int> stableOrder;
@@ -84,7 +83,8 @@ TEST(SortRows, ManyEqualEntriesFollowThePartitionSteps) {
 }
 
 TEST(SortRows, MarksAndArraysTravelWithTheirRows) {
-  std::vector<GameLine> games = {Colours({3, 1}), Colours({1, 2}), Colours({2}), Colours({1, 1, 1})};
+  std::vector<GameLine> games = {Colours({3, 1}), Colours({1, 2}), Colours({2}),
+                                 Colours({1, 1, 1})};
   games[0].marked = 1;
   games[2].marked = 1;
   games[1].keys = {0, 42};
