@@ -1,0 +1,225 @@
+// The attack test and the mate test: direct board scans with early exits, no
+// attack tables. The mate test is not a search over all replies: it tries the
+// king's steps, captures of a single checker and blocks of a sliding check,
+// without looking at pins or en-passant captures.
+
+#include <cstdlib>
+
+#include "chess/position.h"
+#include "errors/error_report.h"
+
+namespace zorvex {
+
+namespace {
+
+// The first square along the ray from `from` (itself excluded) that holds a
+// piece; false when the ray runs off the board first.
+bool FirstPieceOnRay(const Position& pos, Square from, const Step& step, Square& found) {
+  int file = from.file + step.file;
+  int rank = from.rank + step.rank;
+  for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+    if (pos.At(file, rank).HoldsPiece()) {
+      found = {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
+      return true;
+    }
+  }
+  return false;
+}
+
+// A piece of colour c could move onto t along a line. The two kinds stand for
+// the queen test and the bishop or rook test of the same rays.
+template <std::size_t N>
+bool SliderReaches(const Position& pos, Square t, Colour c, const std::array<Step, N>& rays,
+                   PieceKind other) {
+  for (const Step& step : rays) {
+    Square first;
+    if (!FirstPieceOnRay(pos, t, step, first)) continue;
+    const BoardSquare& square = pos.At(first.file, first.rank);
+    if (square.Holds(kQueen, c) || square.Holds(other, c)) return true;
+  }
+  return false;
+}
+
+bool AnySliderReaches(const Position& pos, Square t, Colour c) {
+  return SliderReaches(pos, t, c, kDiagonalRays, kBishop) ||
+         SliderReaches(pos, t, c, kStraightRays, kRook);
+}
+
+bool KnightReaches(const Position& pos, Square t, Colour c) {
+  for (const Step& step : kKnightSquares) {
+    const int file = t.file + step.file;
+    const int rank = t.rank + step.rank;
+    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, c)) return true;
+  }
+  return false;
+}
+
+// Behind a square is one rank lower for White, one higher for Black.
+int BehindStep(Colour c) { return c == kWhite ? -1 : +1; }
+
+bool PawnCaptureReaches(const Position& pos, Square t, Colour c) {
+  const int rank = t.rank + BehindStep(c);
+  for (const int file : {t.file - 1, t.file + 1}) {
+    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kPawn, c)) return true;
+  }
+  return false;
+}
+
+bool PawnAdvanceReaches(const Position& pos, Square t, Colour c) {
+  if (pos.At(t.file, t.rank).HoldsPiece()) return false;
+  const int d = BehindStep(c);
+  const int behind = t.rank + d;
+  if (!OnBoard(t.file, behind)) return false;
+  if (pos.At(t.file, behind).Holds(kPawn, c)) return true;
+  return t.rank == (c == kWhite ? 4 : 5) && !pos.At(t.file, behind).HoldsPiece() &&
+         pos.At(t.file, behind + d).Holds(kPawn, c);
+}
+
+bool CaptureParries(const Position& pos, Square s, Colour c) {
+  return AnySliderReaches(pos, s, c) || KnightReaches(pos, s, c) || PawnCaptureReaches(pos, s, c);
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// A single sliding checker on s: a capture of it or a block on the line.
+bool CaptureOrBlockParries(const Position& pos, Square s, Square king, Colour c) {
+  const int df = king.file - s.file;
+  const int dr = king.rank - s.rank;
+  const bool onLine = (df == 0) != (dr == 0) || (df != 0 && std::abs(df) == std::abs(dr));
+  if (!onLine) ReportError("9---Logic Error", 999, 5030);
+  const Step step{static_cast<std::int8_t>(Sign(dr)), static_cast<std::int8_t>(Sign(df))};
+  for (Square t = s; t != king; t.file = static_cast<std::int16_t>(t.file + step.file),
+              t.rank = static_cast<std::int16_t>(t.rank + step.rank)) {
+    if (AnySliderReaches(pos, t, c) || KnightReaches(pos, t, c) || PawnAdvanceReaches(pos, t, c)) {
+      return true;
+    }
+    if (t == s && PawnCaptureReaches(pos, t, c)) return true;
+  }
+  return false;
+}
+
+Square SquareOf(int file, int rank) {
+  return {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
+}
+
+}  // namespace
+
+bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
+  attackerCount = 0;
+  const Colour enemy = Opponent(colour);
+  Square& king = KingSquareOf(colour);
+  if (king.rank == 0 || !OnBoard(king.file, king.rank) ||
+      !At(king.file, king.rank).Holds(kKing, colour)) {
+    king = {};
+    for (int i = 0; i < 64 && king.rank == 0; ++i) {
+      if (board[i].Holds(kKing, colour)) king = SquareOf(i % 8 + 1, i / 8 + 1);
+    }
+    if (king.rank == 0) ReportError("9---Logic Error", 999, 5019);
+  }
+  const int kf = king.file;
+  const int kr = king.rank;
+  bool found = false;
+  // Without recording, the first attacker settles the answer.
+  const auto add = [&](PieceKind kind, int file, int rank) {
+    found = true;
+    if (!recordAttackers) return true;
+    if (attackerCount < kMaxAttackers) {
+      attackers[attackerCount] = {kind, static_cast<std::int16_t>(file),
+                                  static_cast<std::int16_t>(rank)};
+    }
+    ++attackerCount;
+    return false;
+  };
+
+  // Along the lines: the first piece met attacks if it is a queen or the
+  // line's own slider of the enemy.
+  const auto line = [&](const auto& rays, PieceKind slider) {
+    for (const Step& step : rays) {
+      Square first;
+      if (!FirstPieceOnRay(*this, king, step, first)) continue;
+      const BoardSquare& square = At(first.file, first.rank);
+      if ((square.Holds(kQueen, enemy) || square.Holds(slider, enemy)) &&
+          add(square.piece, first.file, first.rank)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (line(kDiagonalRays, kBishop) || line(kStraightRays, kRook)) return true;
+  for (const Step& step : kStraightRays) {
+    const int file = kf + step.file;
+    const int rank = kr + step.rank;
+    if (OnBoard(file, rank) && At(file, rank).Holds(kKing, enemy) && add(kKing, file, rank)) {
+      return true;
+    }
+  }
+  // An enemy pawn attacks from one rank below the king when it is White and
+  // from one rank above when it is Black.
+  const int pawnStep = enemy == kWhite ? -1 : +1;
+  for (const Step& step : kDiagonalNeighbours) {
+    const int file = kf + step.file;
+    const int rank = kr + step.rank;
+    if (!OnBoard(file, rank)) continue;
+    const BoardSquare& square = At(file, rank);
+    if (square.Holds(kKing, enemy) && add(kKing, file, rank)) return true;
+    if (square.Holds(kPawn, enemy) && step.rank == pawnStep && add(kPawn, file, rank)) {
+      return true;
+    }
+  }
+  for (const Step& step : kKnightSquares) {
+    const int file = kf + step.file;
+    const int rank = kr + step.rank;
+    if (OnBoard(file, rank) && At(file, rank).Holds(kKnight, enemy) &&
+        add(kKnight, file, rank)) {
+      return true;
+    }
+  }
+  return found;
+}
+
+bool Position::IsMated(Colour colour) {
+  Square king;
+  for (int i = 0; i < 64 && king.rank == 0; ++i) {
+    if (board[i].Holds(kKing, colour)) king = SquareOf(i % 8 + 1, i / 8 + 1);
+  }
+  if (king.rank == 0) ReportError("9---Logic Error", 999, 5040);
+
+  // King steps first: the cheapest way out.
+  for (const Step& step : kKingSteps) {
+    const int file = king.file + step.file;
+    const int rank = king.rank + step.rank;
+    if (!OnBoard(file, rank) || At(file, rank).colour == colour) continue;
+    const BoardSquare keptTarget = At(file, rank);
+    const BoardSquare keptKing = At(king.file, king.rank);
+    At(file, rank) = keptKing;
+    At(king.file, king.rank) = BoardSquare{};
+    KingSquareOf(colour) = SquareOf(file, rank);
+    const bool attacked = IsKingAttacked(false, colour);
+    At(file, rank) = keptTarget;
+    At(king.file, king.rank) = keptKing;
+    KingSquareOf(colour) = king;
+    if (!attacked) return false;
+  }
+
+  IsKingAttacked(true, colour);
+  if (attackerCount < 1 || attackerCount > kMaxAttackers) {
+    ReportError("9---Logic Error", 999, 5050);
+  }
+  if (attackerCount >= 2) return true;
+
+  const Attacker& checker = attackers[0];
+  const Square s{checker.file, checker.rank};
+  switch (checker.kind) {
+    case kKnight:
+    case kPawn:
+      return !CaptureParries(*this, s, colour);
+    case kBishop:
+    case kRook:
+    case kQueen:
+      return !CaptureOrBlockParries(*this, s, king, colour);
+    default:
+      return true;
+  }
+}
+
+}  // namespace zorvex

@@ -1,0 +1,363 @@
+// Deciding whether the move read from a token can be played, and which piece
+// makes it. There is no move generator: every search works backwards from the
+// target square for pieces of the named kind.
+
+#include <cstdlib>
+#include <string>
+
+#include "chess/position.h"
+#include "errors/error_report.h"
+
+namespace zorvex {
+
+namespace {
+
+// The outcome of an origin search, copied into the move by CheckMove.
+struct OriginResult {
+  Square origin;
+  bool invalid = false;
+  MoveError error = kNoMoveError;
+
+  void Fail(MoveError code) {
+    error = code;
+    invalid = true;
+  }
+};
+
+// What an origin search starts from: the move's own fields, read before any
+// trial rewrites the move.
+struct SearchRequest {
+  PieceKind kind;
+  Colour side;
+  std::int16_t givenFile;
+  std::int16_t givenRank;
+  Square target;
+};
+
+struct Candidates {
+  CandidateList list{};
+  int count = 0;
+  bool seen = false;  // a matching slider stands on a searched line, blocked or not
+
+  void Add(int file, int rank) {
+    if (count < kMaxCandidates) {
+      list[count] = {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
+    }
+    ++count;
+  }
+};
+
+void Fail(Move& move, MoveError code) {
+  move.error = code;
+  move.invalid = true;
+}
+
+// The square behind a pawn's target is one rank lower for White, one higher
+// for Black.
+int BehindStep(Colour side) { return side == kWhite ? -1 : +1; }
+
+void CheckPromotion(Move& move) {
+  if (move.toRank == 1 || move.toRank == 8) {
+    if (move.promotion == kNoPiece) Fail(move, kPromotionMissing);
+  } else if (move.promotion != kNoPiece) {
+    Fail(move, kPromotionNotOnLastRank);
+  }
+}
+
+// Later steps may overwrite the promotion code; a step that returns ends the
+// test.
+void CheckPawnAdvance(Position& pos) {
+  Move& move = pos.move;
+  const int d = BehindStep(move.side);
+  CheckPromotion(move);
+  if (pos.At(move.toFile, move.toRank).HoldsPiece()) return Fail(move, kPawnTargetOccupied);
+  const int r1 = move.toRank + d;
+  if (r1 == 0 || r1 == 9) return Fail(move, kSquareOffBoard);
+  const BoardSquare& behind = pos.At(move.toFile, r1);
+  if (behind.HoldsPiece()) {
+    if (!behind.Holds(kPawn, move.side)) return Fail(move, kWayBlocked);
+    move.fromRank = static_cast<std::int16_t>(r1);
+    return;
+  }
+  const int r2 = move.toRank + 2 * d;
+  if (r2 != (move.side == kWhite ? 2 : 7)) return Fail(move, kPawnNotOnStartRank);
+  if (!pos.At(move.toFile, r2).Holds(kPawn, move.side)) return Fail(move, kNoPawnOnOrigin);
+  move.fromRank = static_cast<std::int16_t>(r2);
+}
+
+// After the target tests every step runs; the code left is the last one set.
+void CheckPawnCapture(Position& pos) {
+  Move& move = pos.move;
+  const BoardSquare& target = pos.At(move.toFile, move.toRank);
+  if (!target.HoldsPiece()) {
+    if (target.epMark == 0 || target.colour != Opponent(move.side)) {
+      return Fail(move, kCaptureOnEmptySquare);
+    }
+  } else if (target.colour == move.side) {
+    return Fail(move, kTargetHoldsOwnPiece);
+  }
+  move.fromRank = static_cast<std::int16_t>(move.toRank + BehindStep(move.side));
+  if (!OnBoard(move.fromFile, move.fromRank) ||
+      !pos.At(move.fromFile, move.fromRank).Holds(kPawn, move.side)) {
+    Fail(move, kNoPawnOnOrigin);
+  }
+  if (std::abs(move.fromFile - move.toFile) != 1) Fail(move, kNoPieceReachesTarget);
+  CheckPromotion(move);
+}
+
+MoveError TargetError(const Position& pos) {
+  const Move& move = pos.move;
+  const BoardSquare& target = pos.At(move.toFile, move.toRank);
+  if (!target.HoldsPiece()) return move.capture ? kCaptureOnEmptySquare : kNoMoveError;
+  if (target.colour == move.side) return kTargetHoldsOwnPiece;
+  return move.capture ? kNoMoveError : kCaptureNotMarked;
+}
+
+// The token as it was before any trial, with the hint inserted after the piece
+// letter and cut to 8 characters.
+std::string TrialText(const std::string& original, char hint) {
+  std::string text = original;
+  text.insert(text.begin() + 1, hint);
+  if (text.size() > kMaxTokenLength) text.resize(kMaxTokenLength);
+  return text;
+}
+
+// Plays each of exactly two stored candidates on a kept board until one is
+// legal; the position keeps the fields of the last trial text read.
+bool ResolveByTrial(Position& pos, Square& origin) {
+  if (pos.candidateCount != 2) return false;
+  const Square first = pos.candidates[0];
+  const Square second = pos.candidates[1];
+  const bool byFile = first.file != second.file;
+  const std::string original = pos.moveText;
+  for (const Square& candidate : {first, second}) {
+    const char hint = byFile ? static_cast<char>('a' - 1 + candidate.file)
+                             : static_cast<char>('0' + candidate.rank);
+    origin = candidate;
+    if (!pos.ParseMove(TrialText(original, hint)) || !pos.CheckMove()) {
+      ReportError("9---Logic", 666, 8324);
+    }
+    const auto kept = pos.board;
+    pos.MakeMove();
+    pos.board = kept;
+    if (!pos.move.invalid) {
+      --pos.plyCount;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TwoShare(const Candidates& found, bool byFile) {
+  for (int i = 0; i < found.count; ++i) {
+    for (int j = i + 1; j < found.count; ++j) {
+      const Square& a = found.list[i];
+      const Square& b = found.list[j];
+      if (byFile ? a.file == b.file : a.rank == b.rank) return true;
+    }
+  }
+  return false;
+}
+
+OriginResult ChooseCandidate(Position& pos, const SearchRequest& request,
+                             const Candidates& found, MoveError noneFound) {
+  OriginResult result;
+  const bool hinted = request.givenFile != 0 || request.givenRank != 0;
+  if (found.count == 1) {
+    result.origin = found.list[0];
+    if (hinted) result.Fail(kNeedlessDisambiguation);
+    return result;
+  }
+  if (found.count == 0) {
+    result.Fail(noneFound);
+    return result;
+  }
+  if (!hinted) {
+    result.Fail(kAmbiguousMove);
+    pos.candidateCount = static_cast<std::int16_t>(found.count);
+    pos.candidates = found.list;
+    if (ResolveByTrial(pos, result.origin)) result = OriginResult{result.origin};
+    return result;
+  }
+  if (TwoShare(found, request.givenFile != 0)) {
+    result.Fail(kHintDoesNotSeparate);
+    return result;
+  }
+  for (int i = 0; i < found.count; ++i) {
+    const Square& c = found.list[i];
+    if (c.file == request.givenFile || c.rank == request.givenRank) {
+      result.origin = c;
+      return result;
+    }
+  }
+  result.Fail(kSquareOffBoard);
+  return result;
+}
+
+void WalkRay(const Position& pos, const SearchRequest& request, const Step& step,
+             Candidates& found) {
+  bool blocked = false;
+  int file = request.target.file + step.file;
+  int rank = request.target.rank + step.rank;
+  for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+    const BoardSquare& square = pos.At(file, rank);
+    if (!square.HoldsPiece()) continue;
+    const bool match = square.Holds(request.kind, request.side);
+    if (match) found.seen = true;
+    if (blocked) {
+      if (match) return;  // behind a blocker: seen, not a candidate
+      continue;
+    }
+    if (match) {
+      found.Add(file, rank);
+      return;
+    }
+    blocked = true;
+  }
+}
+
+OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
+  Candidates found;
+  if (request.kind == kBishop || request.kind == kQueen) {
+    for (const Step& step : kDiagonalRays) WalkRay(pos, request, step, found);
+  }
+  if (request.kind == kRook || request.kind == kQueen) {
+    for (const Step& step : kStraightRays) WalkRay(pos, request, step, found);
+  }
+  return ChooseCandidate(pos, request, found,
+                         found.seen ? kWayBlocked : kNoPieceReachesTarget);
+}
+
+OriginResult FindKnightOrigin(Position& pos, const SearchRequest& request) {
+  Candidates found;
+  for (const Step& step : kKnightSquares) {
+    const int file = request.target.file + step.file;
+    const int rank = request.target.rank + step.rank;
+    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, request.side)) {
+      found.Add(file, rank);
+    }
+  }
+  return ChooseCandidate(pos, request, found, kNoPieceReachesTarget);
+}
+
+OriginResult FindKingOrigin(const Position& pos, const SearchRequest& request) {
+  OriginResult result;
+  for (const Step& step : kKingSteps) {
+    const int file = request.target.file + step.file;
+    const int rank = request.target.rank + step.rank;
+    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKing, request.side)) {
+      result.origin = {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
+      break;
+    }
+  }
+  // A king move never needs a hint, right or wrong.
+  if (request.givenFile != 0 || request.givenRank != 0) {
+    result.Fail(kNeedlessDisambiguation);
+  } else if (result.origin.rank == 0) {
+    result.Fail(kNoPieceReachesTarget);
+  }
+  return result;
+}
+
+void CheckPieceMove(Position& pos) {
+  if (const MoveError code = TargetError(pos); code != kNoMoveError) {
+    return Fail(pos.move, code);
+  }
+  const SearchRequest request{pos.move.piece,    pos.move.side,
+                              pos.move.fromFile, pos.move.fromRank,
+                              {pos.move.toFile, pos.move.toRank}};
+  OriginResult result;
+  switch (request.kind) {
+    case kKnight: result = FindKnightOrigin(pos, request); break;
+    case kKing: result = FindKingOrigin(pos, request); break;
+    default: result = FindSliderOrigin(pos, request); break;
+  }
+  Move& move = pos.move;  // a trial may have read another text into it
+  move.fromFile = result.origin.file;
+  move.fromRank = result.origin.rank;
+  move.invalid = result.invalid;
+  move.error = result.error;
+}
+
+// The king and rook are not looked for: the four castling flags stand for them.
+void CheckCastling(Position& pos) {
+  Move& move = pos.move;
+  const Colour side = move.side;
+  const std::int16_t back = side == kWhite ? 1 : 8;
+  const bool kingSide = move.castling == kKingSide;
+  move.fromFile = 5;
+  move.fromRank = back;
+  move.toFile = kingSide ? 7 : 3;
+  move.toRank = back;
+
+  const CastlingFlags& flags = pos.FlagsOf(side);
+  if (flags.castled || flags.kingMoved) return Fail(move, kCastlingRightLost);
+  if (kingSide) {
+    if (flags.hRookMoved) return Fail(move, kCastlingRightLost);
+    if (pos.At(6, back).HoldsPiece() || pos.At(7, back).HoldsPiece()) {
+      return Fail(move, kCastlingPathOccupied);
+    }
+  } else {
+    if (flags.aRookMoved) return Fail(move, kCastlingRightLost);
+    if (pos.At(2, back).HoldsPiece() || pos.At(3, back).HoldsPiece() ||
+        pos.At(4, back).HoldsPiece()) {
+      return Fail(move, kCastlingPathOccupied);
+    }
+  }
+  if (pos.IsKingAttacked(false, side)) return Fail(move, kOwnKingAttacked);
+
+  // Walk the king over the squares it passes and lands on.
+  const auto kept = pos.board;
+  const int step = kingSide ? +1 : -1;
+  bool attacked = false;
+  for (int file = 5; file != move.toFile && !attacked; file += step) {
+    pos.At(file + step, back) = pos.At(file, back);
+    pos.At(file, back) = BoardSquare{};
+    pos.KingSquareOf(side) = {static_cast<std::int16_t>(file + step), back};
+    attacked = pos.IsKingAttacked(false, side);
+  }
+  pos.board = kept;
+  pos.KingSquareOf(side) = {5, back};
+  if (attacked) Fail(move, kCastlingThroughAttack);
+}
+
+}  // namespace
+
+bool Position::CheckMove() {
+  if (move.piece != kCastlingMove && !OnBoard(move.toFile, move.toRank)) {
+    Fail(move, kSquareOffBoard);
+    return false;
+  }
+  if (move.piece != kPawn && move.promotion != kNoPiece) {
+    Fail(move, kPromotionOnPieceMove);
+    return false;
+  }
+  switch (move.piece) {
+    case kPawn:
+      if (move.fromFile < 1 || move.fromFile > 8) {
+        Fail(move, kSquareOffBoard);
+        return false;
+      }
+      if (move.capture) {
+        CheckPawnCapture(*this);
+      } else {
+        CheckPawnAdvance(*this);
+      }
+      break;
+    case kKnight:
+    case kBishop:
+    case kRook:
+    case kQueen:
+    case kKing:
+      CheckPieceMove(*this);
+      break;
+    case kCastlingMove:
+      CheckCastling(*this);
+      break;
+    default:
+      ReportError("9---Logic Error", 999, 5060);
+  }
+  return !move.invalid;
+}
+
+}  // namespace zorvex

@@ -1,0 +1,77 @@
+#include "chess/position.h"
+
+#include <cstring>
+#include <new>
+
+#include "errors/error_report.h"
+
+namespace zorvex {
+
+namespace {
+
+constexpr std::array<PieceKind, 8> kBackRank{kRook,  kKnight, kBishop, kQueen,
+                                             kKing,  kBishop, kKnight, kRook};
+
+}  // namespace
+
+Position::~Position() = default;
+
+void Position::Initialize() {
+  history.reset(new (std::nothrow) Move[kHistorySize]);
+  if (!history) ReportError("9---Not enough memory", 999, 5010);
+  Reset();
+}
+
+void Position::Reset() {
+  plyCount = 0;
+  move.error = kNoMoveError;
+  move.invalid = false;
+  kingSquare = {};
+  castlingFlags = {};
+  board = {};
+  for (int file = 1; file <= 8; ++file) {
+    At(file, 2) = {kPawn, kWhite, 0};
+    At(file, 7) = {kPawn, kBlack, 0};
+    At(file, 1) = {kBackRank[file - 1], kWhite, 0};
+    At(file, 8) = {kBackRank[file - 1], kBlack, 0};
+  }
+}
+
+void Position::GetCandidates(std::int16_t& count, CandidateList& list) const {
+  count = candidateCount;
+  list = candidates;
+}
+
+void Position::CopyBoard(bool clearMarks, BoardSnapshot& dest) const {
+  std::memcpy(dest.bytes.data(), board.data(), kSnapshotBytes);
+  if (!clearMarks) return;
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (board[i].epMark != 0) {
+      dest.bytes[3 * i] = dest.bytes[3 * i + 1] = dest.bytes[3 * i + 2] = 0;
+    }
+  }
+}
+
+const char* Position::BrokenInvariant() const {
+  int kings[3] = {0, 0, 0};
+  int marks = 0;
+  for (const BoardSquare& s : board) {
+    if (s.colour > kBlack) return "a square holds an unknown colour";
+    if (s.piece > kKing) return "a square holds an unknown piece";
+    if (s.HoldsPiece() && s.colour == kNoColour) return "a piece without a colour";
+    if (s.piece == kKing) ++kings[s.colour];
+    if (s.epMark != 0) {
+      ++marks;
+      if (s.HoldsPiece()) return "an en-passant mark on an occupied square";
+      if (s.colour == kNoColour) return "an en-passant mark without a colour";
+    } else if (!s.HoldsPiece() && s.colour != kNoColour) {
+      return "an empty square with a colour";
+    }
+  }
+  if (kings[kWhite] != 1 || kings[kBlack] != 1) return "not exactly one king per side";
+  if (marks > 1) return "more than one en-passant mark";
+  if (plyCount < 0) return "a negative ply count";
+  return nullptr;
+}
+
+}  // namespace zorvex
