@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "ui/qt/modal_wait.h"
 #include "ui/qt/windows1252.h"
 
 namespace zorvex::qt {
@@ -27,6 +28,7 @@ QTextCursor EndOf(QTextDocument* document) {
 ConsoleWindow::ConsoleWindow() {
   setWindowTitle(QString::fromLatin1(kTitle));
   setObjectName(QStringLiteral("console"));
+  ModalWait::MarkPassive(*this);
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setFocusPolicy(Qt::StrongFocus);

@@ -1,27 +1,43 @@
 #include "ui/qt/dialog_resources.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "errors/report_dialog.h"
 #include "ui/qt/resource_names.h"
 
 namespace zorvex::qt {
 
 namespace {
 
+ui::ControlTemplate Control(std::int16_t id, ui::ControlKind kind, std::string text, int x, int y,
+                            int width, int height, bool tabStop) {
+  ui::ControlTemplate control;
+  control.id = id;
+  control.kind = kind;
+  control.text = std::move(text);
+  control.x = x;
+  control.y = y;
+  control.width = width;
+  control.height = height;
+  control.tabStop = tabStop;
+  return control;
+}
+
 // Room for a message of 255 characters in the default font.
 ui::DialogTemplate ReportTemplate() {
+  using Kind = ui::ControlKind;
   ui::DialogTemplate dialog;
   dialog.name = kReportTemplateName;
   dialog.caption = "Error";
   dialog.width = 230;
   dialog.height = 96;
   dialog.controls = {
-      {.id = -1, .kind = ui::ControlKind::Icon, .text = kReportTemplateName,
-       .x = 8, .y = 8, .width = 21, .height = 20, .tabStop = false},
-      {.id = 2, .kind = ui::ControlKind::StaticText, .text = "",
-       .x = 36, .y = 8, .width = 186, .height = 60, .tabStop = false},
-      {.id = ui::kIdOk, .kind = ui::ControlKind::DefaultPushButton, .text = "OK",
-       .x = 90, .y = 76, .width = 50, .height = 14},
+      Control(-1, Kind::Icon, kReportTemplateName, 8, 8, 21, 20, false),
+      Control(kReportTextItem, Kind::StaticText, "", 36, 8, 186, 60, false),
+      Control(ui::kIdOk, Kind::DefaultPushButton, "OK", 90, 76, 50, 14, true),
   };
   return dialog;
 }

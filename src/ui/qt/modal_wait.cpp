@@ -8,10 +8,13 @@ namespace zorvex::qt {
 
 namespace {
 
+constexpr const char* kPassive = "zorvexPassiveWindow";
+
 QList<QPointer<QWidget>> DisableOtherWindows(const QWidget& keep) {
   QList<QPointer<QWidget>> disabled;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (widget == &keep || !widget->isVisible() || !widget->isEnabled()) continue;
+    if (widget->property(kPassive).toBool()) continue;
     widget->setEnabled(false);
     disabled.append(widget);
   }
@@ -19,6 +22,8 @@ QList<QPointer<QWidget>> DisableOtherWindows(const QWidget& keep) {
 }
 
 }  // namespace
+
+void ModalWait::MarkPassive(QWidget& window) { window.setProperty(kPassive, true); }
 
 void ModalWait::Run() {
   if (woken_) return;

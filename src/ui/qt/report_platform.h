@@ -40,8 +40,7 @@ class QtReportPlatform final : public ReportPlatform {
  public:
   explicit QtReportPlatform(BeepFunction beep = SystemBeep);
 
-  std::unique_ptr<DialogMainWindow> CreateApplication(const char* appName,
-                                                      const char* templateName,
+  std::unique_ptr<DialogMainWindow> CreateApplication(const char* appName, const char* templateName,
                                                       const char* className,
                                                       const char* iconName) override;
   void RunMessageLoop(DialogMainWindow& mainWindow) override;

@@ -20,8 +20,7 @@ struct DialogUnits {
 
   explicit DialogUnits(const QFont& font) {
     const QFontMetricsF metrics(font);
-    const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     x = metrics.horizontalAdvance(alphabet) / static_cast<double>(alphabet.size()) / 4.0;
     y = metrics.height() / 8.0;
   }
@@ -48,8 +47,11 @@ QPushButton* MakeButton(const ui::ControlTemplate& control, const QString& text,
   auto* button = new QPushButton(text, dialog);
   button->setDefault(control.kind == ui::ControlKind::DefaultPushButton);
   button->setAutoDefault(false);
-  if (control.id == ui::kIdOk) QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-  if (control.id == ui::kIdCancel) QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+  if (control.id == ui::kIdOk) {
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+  } else if (control.id == ui::kIdCancel) {
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+  }
   return button;
 }
 

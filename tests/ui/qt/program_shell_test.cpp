@@ -100,11 +100,16 @@ TEST_F(ProgramShellTest, EnterAtATerminatingErrorEndsWithZeroOnceTheConsoleIsClo
 }
 
 TEST_F(ProgramShellTest, AnAnswerAtATerminatingErrorShowsTheReportThenEndsWith999) {
+  QWidget mainWindow;
+  mainWindow.show();
   QString shown;
+  bool mainEnabled = true, consoleEnabled = false;
   AnswerNextRead("x");
   script_.When([] { return VisibleReportDialog() != nullptr; },
                [&] {
                  shown = VisibleReportDialog()->findChild<QLabel*>("control2")->text();
+                 mainEnabled = mainWindow.isEnabled();
+                 consoleEnabled = shell_.Console().Window()->isEnabled();  // for scrolling
                  VisibleReportDialog()->close();
                });
   CloseConsoleOnceInactive();
@@ -114,6 +119,8 @@ TEST_F(ProgramShellTest, AnAnswerAtATerminatingErrorShowsTheReportThenEndsWith99
   EXPECT_EQ(beeps_, 1);
   EXPECT_EQ(exitsBeforeClose_, 0u);
   EXPECT_EQ(exits_, std::vector<int>{999});
+  EXPECT_FALSE(mainEnabled);
+  EXPECT_TRUE(consoleEnabled);
 }
 
 TEST_F(ProgramShellTest, AHaltKeepsTheConsoleAndHoldsOtherWindowsUntilItIsClosed) {

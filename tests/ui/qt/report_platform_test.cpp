@@ -66,7 +66,8 @@ TEST_F(QtReportTest, ShowsTheMessageBeepsOnceAndEndsWith999WhenClosed) {
     const char* name;
     void (*close)(QDialog&);
   } ways[] = {
-      {"OK button", [](QDialog& d) {
+      {"OK button",
+       [](QDialog& d) {
          QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("control1")), Qt::LeftButton);
        }},
       {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},

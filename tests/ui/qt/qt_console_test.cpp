@@ -33,8 +33,8 @@ void TypeCharacter(QWidget* widget, QChar c) {
 }
 
 TEST(QtConsole, TheFirstOutputOpensTheWindow) {
-  for (const auto& firstOutput : {+[](QtConsole& c) { c.Write("notice"); },
-                                  +[](QtConsole& c) { c.WriteLineBreak(); }}) {
+  for (const auto& firstOutput :
+       {+[](QtConsole& c) { c.Write("notice"); }, +[](QtConsole& c) { c.WriteLineBreak(); }}) {
     QtConsole console;
     EXPECT_EQ(console.Window(), nullptr);
     EXPECT_FALSE(console.IsOpen());
