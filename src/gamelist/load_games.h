@@ -1,0 +1,20 @@
+#pragma once
+// Loading a file into the game list: every listed game is replayed and each
+// of its kept positions classified before anything is shown.
+
+#include <string>
+
+#include "gamelist/game_list.h"
+#include "ui/windowing.h"
+
+namespace zorvex {
+
+// Releases the previous file's games, reads the file and fills rows 1..count
+// (the first 380 games, in file order) with their colours and keys, then
+// derives the grid measures from toPly. A countdown is drawn at (100, 100)
+// while the games are processed. A file that cannot be loaded, or a move that
+// cannot be replayed, is shown in a message box captioned "Error", after which
+// the program halts with 999.
+void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window);
+
+}  // namespace zorvex
