@@ -1,0 +1,189 @@
+#include "errors/text_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "errors/io_result.h"
+
+namespace zorvex {
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 18;
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The system's error number of the operation that just failed, or the
+// fallback when the system gave none.
+int SystemFailure(int fallback) { return errno != 0 ? errno : fallback; }
+
+}  // namespace
+
+bool TextFile::Ready(Mode wanted) {
+  if (mode_ == wanted) return true;
+  if (mode_ == Mode::Closed) {
+    RecordIOFailure(kIOFileNotOpen);
+  } else {
+    RecordIOFailure(wanted == Mode::Reading ? kIONotOpenForInput : kIONotOpenForOutput);
+  }
+  return false;
+}
+
+void TextFile::OpenForReading(std::string_view name) {
+  if (mode_ != Mode::Closed) Close();
+  if (IOFailurePending()) return;
+  const int code = DoOpenForReading(std::string(name));
+  if (code != 0) {
+    RecordIOFailure(code);
+    return;
+  }
+  mode_ = Mode::Reading;
+}
+
+void TextFile::CreateForWriting(std::string_view name) {
+  if (mode_ != Mode::Closed) Close();
+  if (IOFailurePending()) return;
+  const int code = DoCreateForWriting(std::string(name));
+  if (code != 0) {
+    RecordIOFailure(code);
+    return;
+  }
+  mode_ = Mode::Writing;
+}
+
+void TextFile::Close() {
+  if (IOFailurePending()) return;
+  if (mode_ == Mode::Closed) {
+    RecordIOFailure(kIOFileNotOpen);
+    return;
+  }
+  mode_ = Mode::Closed;
+  if (const int code = DoClose(); code != 0) RecordIOFailure(code);
+}
+
+std::size_t TextFile::ReadLine(char* buffer, std::size_t capacity) {
+  if (IOFailurePending() || !Ready(Mode::Reading)) return 0;
+  std::size_t stored = 0;
+  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) RecordIOFailure(code);
+  return stored;
+}
+
+bool TextFile::AtEnd() {
+  if (IOFailurePending() || !Ready(Mode::Reading)) return true;
+  bool atEnd = true;
+  if (const int code = DoAtEnd(atEnd); code != 0) {
+    RecordIOFailure(code);
+    return true;
+  }
+  return atEnd;
+}
+
+void TextFile::Write(std::string_view text) {
+  if (IOFailurePending() || !Ready(Mode::Writing)) return;
+  if (const int code = DoWrite(text); code != 0) RecordIOFailure(code);
+}
+
+void TextFile::WriteLineEnd() { Write(kLineEnd); }
+
+DiskTextFile::DiskTextFile() : block_(std::make_unique<char[]>(kBlockSize)) {}
+
+DiskTextFile::~DiskTextFile() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+int DiskTextFile::DoOpenForReading(const std::string& name) {
+  errno = 0;
+  file_ = std::fopen(name.c_str(), "rb");
+  if (file_ == nullptr) return SystemFailure(kIOFileNotOpen);
+  // Blocks go straight into block_; a second buffer would only copy them.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  pos_ = end_ = 0;
+  nextCr_ = nextLf_ = -1;
+  textEnded_ = false;
+  // Reading the first block here makes a name that cannot be read (a folder)
+  // fail to open instead of failing at the first line.
+  if (const int code = FillBlock(); code != 0) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return code;
+  }
+  return 0;
+}
+
+int DiskTextFile::DoCreateForWriting(const std::string& name) {
+  errno = 0;
+  file_ = std::fopen(name.c_str(), "wb");
+  return file_ == nullptr ? SystemFailure(kIOFileNotOpen) : 0;
+}
+
+int DiskTextFile::DoClose() {
+  errno = 0;
+  const int result = std::fclose(file_);
+  file_ = nullptr;
+  pos_ = end_ = 0;
+  return result == 0 ? 0 : SystemFailure(kIOWriteFault);
+}
+
+int DiskTextFile::FillBlock() {
+  if (pos_ < end_ || textEnded_) return 0;
+  errno = 0;
+  std::size_t count = std::fread(block_.get(), 1, kBlockSize, file_);
+  pos_ = end_ = 0;
+  nextCr_ = nextLf_ = -1;
+  if (std::ferror(file_)) {
+    textEnded_ = true;
+    return SystemFailure(kIOReadFault);
+  }
+  if (std::feof(file_)) textEnded_ = true;
+  if (const void* stop = std::memchr(block_.get(), kCtrlZ, count)) {
+    count = static_cast<std::size_t>(static_cast<const char*>(stop) - block_.get());
+    textEnded_ = true;
+  }
+  end_ = static_cast<std::ptrdiff_t>(count);
+  return 0;
+}
+
+std::ptrdiff_t DiskTextFile::Next(char c, std::ptrdiff_t& cache) {
+  if (cache < pos_) {
+    const void* found =
+        std::memchr(block_.get() + pos_, c, static_cast<std::size_t>(end_ - pos_));
+    cache = found != nullptr ? static_cast<const char*>(found) - block_.get() : end_;
+  }
+  return cache;
+}
+
+int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) {
+  stored = 0;
+  for (;;) {
+    if (const int code = FillBlock(); code != 0) return code;
+    if (pos_ >= end_) return 0;  // the text ends the line
+    const std::ptrdiff_t stop = std::min(Next('\r', nextCr_), Next('\n', nextLf_));
+    const std::size_t length = static_cast<std::size_t>(stop - pos_);
+    const std::size_t kept = std::min(length, capacity - stored);
+    std::memcpy(buffer + stored, block_.get() + pos_, kept);
+    stored += kept;
+    pos_ = stop;
+    if (stop == end_) continue;  // the line goes on in the next block
+    ++pos_;
+    if (block_[static_cast<std::size_t>(stop)] == '\n') return 0;
+    // An LF right after the CR belongs to the line end, even in the next block.
+    if (const int code = FillBlock(); code != 0) return code;
+    if (pos_ < end_ && block_[static_cast<std::size_t>(pos_)] == '\n') ++pos_;
+    return 0;
+  }
+}
+
+int DiskTextFile::DoAtEnd(bool& atEnd) {
+  const int code = FillBlock();
+  atEnd = pos_ >= end_;
+  return code;
+}
+
+int DiskTextFile::DoWrite(std::string_view text) {
+  if (text.empty()) return 0;
+  errno = 0;
+  const std::size_t written = std::fwrite(text.data(), 1, text.size(), file_);
+  return written == text.size() ? 0 : SystemFailure(kIOWriteFault);
+}
+
+}  // namespace zorvex

@@ -1,0 +1,111 @@
+#pragma once
+// Text files as the game reader and the saving of marked games use them: open
+// a named file for reading, create one for writing, read one line at a time,
+// write texts and CR LF line ends.
+//
+// Every operation does nothing while a failure of an earlier file operation is
+// recorded and not yet read (io_result.h); a failing operation records its
+// code there instead of stopping the program. Reading answers "no line" and
+// "at the end" in that state, so a reading loop always ends.
+//
+// Lines end at a CR, at CR LF (the LF belongs to the line end) or at a lone LF.
+// A Ctrl-Z (0x1A) ends the text: nothing after it is ever read.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zorvex {
+
+// Failure codes for misuse of a file; failures of the system's file
+// operations record the system's own error number. The codes are only shown.
+inline constexpr int kIOReadFault = 100;
+inline constexpr int kIOWriteFault = 101;
+inline constexpr int kIOFileNotOpen = 103;
+inline constexpr int kIONotOpenForInput = 104;
+inline constexpr int kIONotOpenForOutput = 105;
+
+inline constexpr char kCtrlZ = '\x1A';
+
+class TextFile {
+ public:
+  enum class Mode { Closed, Reading, Writing };
+
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  virtual ~TextFile() = default;
+
+  // Opens the named file for reading. A file that is open is closed first. The
+  // name is used whole, whatever its length.
+  void OpenForReading(std::string_view name);
+  // Creates the named file for writing, replacing a file of that name.
+  void CreateForWriting(std::string_view name);
+  void Close();
+
+  // Reads the next line and stores at most `capacity` of its characters in
+  // buffer (no terminating zero); the rest of a longer line is skipped up to
+  // its line end, which is consumed. Returns the number stored (0 for an empty
+  // line and at the end).
+  std::size_t ReadLine(char* buffer, std::size_t capacity);
+  // True when no character is left before the first Ctrl-Z or the physical end.
+  bool AtEnd();
+
+  void Write(std::string_view text);
+  // Ends the line with CR LF.
+  void WriteLineEnd();
+
+  Mode OpenMode() const { return mode_; }
+
+ protected:
+  // The operations of the medium. Each returns 0 or a failure code; they are
+  // only called while no failure is pending and in the right mode.
+  virtual int DoOpenForReading(const std::string& name) = 0;
+  virtual int DoCreateForWriting(const std::string& name) = 0;
+  virtual int DoClose() = 0;
+  virtual int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) = 0;
+  virtual int DoAtEnd(bool& atEnd) = 0;
+  virtual int DoWrite(std::string_view text) = 0;
+
+ private:
+  // False (with the failure recorded) when the file is not in `wanted` mode.
+  bool Ready(Mode wanted);
+
+  Mode mode_ = Mode::Closed;
+};
+
+// A text file on disk, read in large blocks.
+class DiskTextFile final : public TextFile {
+ public:
+  DiskTextFile();
+  ~DiskTextFile() override;
+
+ protected:
+  int DoOpenForReading(const std::string& name) override;
+  int DoCreateForWriting(const std::string& name) override;
+  int DoClose() override;
+  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
+  int DoAtEnd(bool& atEnd) override;
+  int DoWrite(std::string_view text) override;
+
+ private:
+  // Reads the next block once the current one is used up. Returns 0 or a
+  // failure code; afterwards no character is left only at the end of the text.
+  int FillBlock();
+  // Position of the next c at or after pos_ in the block, or end_.
+  std::ptrdiff_t Next(char c, std::ptrdiff_t& cache);
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<char[]> block_;
+  std::ptrdiff_t pos_ = 0;
+  std::ptrdiff_t end_ = 0;
+  // Positions of the next CR and LF found in the block (-1: to be searched).
+  std::ptrdiff_t nextCr_ = -1;
+  std::ptrdiff_t nextLf_ = -1;
+  // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
+  bool textEnded_ = false;
+};
+
+}  // namespace zorvex
