@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "chess/position.h"  // kMaxTokenLength
+
 namespace zorvex {
 
-inline constexpr std::size_t kMaxTokenLength = 8;
 inline constexpr std::size_t kMaxMoveTokens = 400;
 inline constexpr std::size_t kGameTextBuffer = 9001;
 
