@@ -29,26 +29,20 @@ bool TextFile::Ready(Mode wanted) {
   return false;
 }
 
-void TextFile::OpenForReading(std::string_view name) {
-  if (mode_ != Mode::Closed) Close();
-  if (IOFailurePending()) return;
-  const int code = DoOpenForReading(std::string(name));
-  if (code != 0) {
-    RecordIOFailure(code);
-    return;
-  }
-  mode_ = Mode::Reading;
-}
+void TextFile::OpenForReading(std::string_view name) { OpenAs(Mode::Reading, name); }
 
-void TextFile::CreateForWriting(std::string_view name) {
+void TextFile::CreateForWriting(std::string_view name) { OpenAs(Mode::Writing, name); }
+
+void TextFile::OpenAs(Mode mode, std::string_view name) {
   if (mode_ != Mode::Closed) Close();
   if (IOFailurePending()) return;
-  const int code = DoCreateForWriting(std::string(name));
+  const std::string whole(name);
+  const int code = mode == Mode::Reading ? DoOpenForReading(whole) : DoCreateForWriting(whole);
   if (code != 0) {
     RecordIOFailure(code);
     return;
   }
-  mode_ = Mode::Writing;
+  mode_ = mode;
 }
 
 void TextFile::Close() {

@@ -70,6 +70,7 @@ class TextFile {
   virtual int DoWrite(std::string_view text) = 0;
 
  private:
+  void OpenAs(Mode mode, std::string_view name);
   // False (with the failure recorded) when the file is not in `wanted` mode.
   bool Ready(Mode wanted);
 
