@@ -42,7 +42,9 @@ struct BoardSquare {
   std::uint8_t epMark = 0;
 
   bool HoldsPiece() const { return piece != kNoPiece; }
-  bool Holds(PieceKind kind, Colour c) const { return piece == kind && colour == c; }
+  // One test of both bytes, without a branch between them: this runs in every
+  // attack and origin search.
+  bool Holds(PieceKind kind, Colour c) const { return ((piece ^ kind) | (colour ^ c)) == 0; }
 };
 static_assert(sizeof(BoardSquare) == 3);
 

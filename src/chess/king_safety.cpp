@@ -3,6 +3,7 @@
 // king's steps, captures of a single checker and blocks of a sliding check,
 // without looking at pins or en-passant captures.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chess/position.h"
@@ -12,30 +13,16 @@ namespace zorvex {
 
 namespace {
 
-// The first square along the ray from `from` (itself excluded) that holds a
-// piece; false when the ray runs off the board first.
-bool FirstPieceOnRay(const Position& pos, Square from, const Step& step, Square& found) {
-  int file = from.file + step.file;
-  int rank = from.rank + step.rank;
-  for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
-    if (pos.At(file, rank).HoldsPiece()) {
-      found = {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
-      return true;
-    }
-  }
-  return false;
-}
-
 // A piece of colour c could move onto t along a line. The two kinds stand for
 // the queen test and the bishop or rook test of the same rays.
 template <std::size_t N>
 bool SliderReaches(const Position& pos, Square t, Colour c, const std::array<Step, N>& rays,
                    PieceKind other) {
   for (const Step& step : rays) {
-    Square first;
-    if (!FirstPieceOnRay(pos, t, step, first)) continue;
-    const BoardSquare& square = pos.At(first.file, first.rank);
-    if (square.Holds(kQueen, c) || square.Holds(other, c)) return true;
+    const int first = pos.FirstPieceOnRay(t.file, t.rank, step);
+    if (first < 0) continue;
+    const BoardSquare& square = pos.board[first];
+    if (square.colour == c && (square.piece == kQueen || square.piece == other)) return true;
   }
   return false;
 }
@@ -102,6 +89,46 @@ Square SquareOf(int file, int rank) {
   return {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
 }
 
+// Whether any enemy piece attacks the king on (kf, kr). The same tests as the
+// recording scan, in one pass: the first piece on each line also answers the
+// neighbour tests for the enemy king and pawns.
+bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
+  const int pawnStep = enemy == kWhite ? -1 : +1;
+  const BoardSquare* const king = &pos.board[SquareIndex(kf, kr)];
+  const int up = 8 - kr;
+  const int down = kr - 1;
+  const int right = 8 - kf;
+  const int left = kf - 1;
+  const auto line = [&](const Step& step, int length, PieceKind slider) {
+    const int delta = IndexDelta(step);
+    const BoardSquare* square = king;
+    for (int n = 1; n <= length; ++n) {
+      square += delta;
+      if (square->piece == kNoPiece) continue;
+      if (square->colour != enemy) return false;
+      if (square->piece == kQueen || square->piece == slider) return true;
+      return n == 1 && (square->piece == kKing ||
+                        (square->piece == kPawn && step.rank == pawnStep && step.file != 0));
+    }
+    return false;
+  };
+  // kDiagonalRays and kStraightRays, in their order.
+  if (line(kDiagonalRays[0], std::min(up, left), kBishop) ||
+      line(kDiagonalRays[1], std::min(up, right), kBishop) ||
+      line(kDiagonalRays[2], std::min(down, right), kBishop) ||
+      line(kDiagonalRays[3], std::min(down, left), kBishop) ||
+      line(kStraightRays[0], up, kRook) || line(kStraightRays[1], right, kRook) ||
+      line(kStraightRays[2], down, kRook) || line(kStraightRays[3], left, kRook)) {
+    return true;
+  }
+  for (const Step& step : kKnightSquares) {
+    const int file = kf + step.file;
+    const int rank = kr + step.rank;
+    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, enemy)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
@@ -118,40 +145,35 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
   }
   const int kf = king.file;
   const int kr = king.rank;
+  if (!recordAttackers) return AnyAttacker(*this, kf, kr, enemy);
   bool found = false;
-  // Without recording, the first attacker settles the answer.
   const auto add = [&](PieceKind kind, int file, int rank) {
     found = true;
-    if (!recordAttackers) return true;
     if (attackerCount < kMaxAttackers) {
       attackers[attackerCount] = {kind, static_cast<std::int16_t>(file),
                                   static_cast<std::int16_t>(rank)};
     }
     ++attackerCount;
-    return false;
   };
 
   // Along the lines: the first piece met attacks if it is a queen or the
   // line's own slider of the enemy.
   const auto line = [&](const auto& rays, PieceKind slider) {
     for (const Step& step : rays) {
-      Square first;
-      if (!FirstPieceOnRay(*this, king, step, first)) continue;
-      const BoardSquare& square = At(first.file, first.rank);
-      if ((square.Holds(kQueen, enemy) || square.Holds(slider, enemy)) &&
-          add(square.piece, first.file, first.rank)) {
-        return true;
+      const int first = FirstPieceOnRay(kf, kr, step);
+      if (first < 0) continue;
+      const BoardSquare& square = board[first];
+      if (square.colour == enemy && (square.piece == kQueen || square.piece == slider)) {
+        add(square.piece, FileOfIndex(first), RankOfIndex(first));
       }
     }
-    return false;
   };
-  if (line(kDiagonalRays, kBishop) || line(kStraightRays, kRook)) return true;
+  line(kDiagonalRays, kBishop);
+  line(kStraightRays, kRook);
   for (const Step& step : kStraightRays) {
     const int file = kf + step.file;
     const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && At(file, rank).Holds(kKing, enemy) && add(kKing, file, rank)) {
-      return true;
-    }
+    if (OnBoard(file, rank) && At(file, rank).Holds(kKing, enemy)) add(kKing, file, rank);
   }
   // An enemy pawn attacks from one rank below the king when it is White and
   // from one rank above when it is Black.
@@ -161,18 +183,13 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
     const int rank = kr + step.rank;
     if (!OnBoard(file, rank)) continue;
     const BoardSquare& square = At(file, rank);
-    if (square.Holds(kKing, enemy) && add(kKing, file, rank)) return true;
-    if (square.Holds(kPawn, enemy) && step.rank == pawnStep && add(kPawn, file, rank)) {
-      return true;
-    }
+    if (square.Holds(kKing, enemy)) add(kKing, file, rank);
+    if (square.Holds(kPawn, enemy) && step.rank == pawnStep) add(kPawn, file, rank);
   }
   for (const Step& step : kKnightSquares) {
     const int file = kf + step.file;
     const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && At(file, rank).Holds(kKnight, enemy) &&
-        add(kKnight, file, rank)) {
-      return true;
-    }
+    if (OnBoard(file, rank) && At(file, rank).Holds(kKnight, enemy)) add(kKnight, file, rank);
   }
   return found;
 }

@@ -4,17 +4,22 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "chess/en_passant_marks.h"
 #include "chess/position.h"
 
 namespace zorvex {
 
 namespace {
 
+// Only a rank that carries a mark is walked.
 void ClearEnPassantMarks(std::array<BoardSquare, 64>& board) {
-  for (BoardSquare& square : board) {
-    if (square.epMark != 0) {
-      square.colour = kNoColour;
-      square.epMark = 0;
+  for (int rank = 1; rank <= 8; ++rank) {
+    if (!RankHasEnPassantMark(board, rank)) continue;
+    for (int i = 8 * (rank - 1); i < 8 * rank; ++i) {
+      if (board[i].epMark != 0) {
+        board[i].colour = kNoColour;
+        board[i].epMark = 0;
+      }
     }
   }
 }

@@ -37,7 +37,7 @@ struct SearchRequest {
 struct Candidates {
   CandidateList list{};
   int count = 0;
-  bool seen = false;  // a matching slider stands on a searched line, blocked or not
+  bool seen = false;  // a matching slider stands behind a blocker on a searched line
 
   void Add(int file, int rank) {
     if (count < kMaxCandidates) {
@@ -194,35 +194,33 @@ OriginResult ChooseCandidate(Position& pos, const SearchRequest& request,
   return result;
 }
 
-void WalkRay(const Position& pos, const SearchRequest& request, const Step& step,
-             Candidates& found) {
-  bool blocked = false;
-  int file = request.target.file + step.file;
-  int rank = request.target.rank + step.rank;
-  for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
-    const BoardSquare& square = pos.At(file, rank);
-    if (!square.HoldsPiece()) continue;
-    const bool match = square.Holds(request.kind, request.side);
-    if (match) found.seen = true;
-    if (blocked) {
-      if (match) return;  // behind a blocker: seen, not a candidate
-      continue;
-    }
-    if (match) {
-      found.Add(file, rank);
-      return;
-    }
-    blocked = true;
-  }
-}
-
+// The first piece on each ray is a candidate when it matches. Behind a blocker
+// a matching piece only counts as seen, which decides the code when there is
+// no candidate at all, so those walks are made only then.
 OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
+  const int file = request.target.file;
+  const int rank = request.target.rank;
   Candidates found;
-  if (request.kind == kBishop || request.kind == kQueen) {
-    for (const Step& step : kDiagonalRays) WalkRay(pos, request, step, found);
-  }
-  if (request.kind == kRook || request.kind == kQueen) {
-    for (const Step& step : kStraightRays) WalkRay(pos, request, step, found);
+  std::array<int, 8> blockers{};  // per ray, the first piece when it is no candidate
+  std::array<Step, 8> rays{};
+  int rayCount = 0;
+  const auto search = [&](const std::array<Step, 4>& table) {
+    for (const Step& step : table) {
+      const int first = pos.FirstPieceOnRay(file, rank, step);
+      const bool candidate = first >= 0 && pos.board[first].Holds(request.kind, request.side);
+      if (candidate) found.Add(FileOfIndex(first), RankOfIndex(first));
+      rays[rayCount] = step;
+      blockers[rayCount++] = candidate ? -1 : first;
+    }
+  };
+  if (request.kind != kRook) search(kDiagonalRays);
+  if (request.kind != kBishop) search(kStraightRays);
+  if (found.count > 0) return ChooseCandidate(pos, request, found, kNoMoveError);
+  for (int r = 0; r < rayCount && !found.seen; ++r) {
+    for (int at = blockers[r]; at >= 0 && !found.seen;
+         at = pos.FirstPieceOnRay(FileOfIndex(at), RankOfIndex(at), rays[r])) {
+      found.seen = pos.board[at].Holds(request.kind, request.side);
+    }
   }
   return ChooseCandidate(pos, request, found,
                          found.seen ? kWayBlocked : kNoPieceReachesTarget);

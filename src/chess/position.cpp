@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "chess/en_passant_marks.h"
 #include "errors/error_report.h"
 
 namespace zorvex {
@@ -45,9 +46,11 @@ void Position::GetCandidates(std::int16_t& count, CandidateList& list) const {
 void Position::CopyBoard(bool clearMarks, BoardSnapshot& dest) const {
   std::memcpy(dest.bytes.data(), board.data(), kSnapshotBytes);
   if (!clearMarks) return;
-  for (std::size_t i = 0; i < board.size(); ++i) {
-    if (board[i].epMark != 0) {
-      dest.bytes[3 * i] = dest.bytes[3 * i + 1] = dest.bytes[3 * i + 2] = 0;
+  for (int rank = 1; rank <= 8; ++rank) {
+    if (!RankHasEnPassantMark(board, rank)) continue;
+    for (int file = 1; file <= 8; ++file) {
+      if (At(file, rank).epMark == 0) continue;
+      for (int c = 0; c < 3; ++c) dest.bytes[BoardSnapshot::Index(file, rank, c)] = 0;
     }
   }
 }

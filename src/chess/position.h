@@ -66,6 +66,19 @@ class Position {
   // The side to move follows from the parity of plyCount.
   Colour SideToMove() const { return plyCount % 2 == 0 ? kWhite : kBlack; }
 
+  // The index of the first square along the ray from an on-board (file, rank),
+  // the start excluded, that holds a piece; -1 when the ray leaves the board
+  // first. Squares with only an en-passant mark hold no piece.
+  int FirstPieceOnRay(int file, int rank, Step step) const {
+    const int delta = IndexDelta(step);
+    int index = SquareIndex(file, rank);
+    for (int n = StepsToEdge(file, rank, step); n > 0; --n) {
+      index += delta;
+      if (board[index].HoldsPiece()) return index;
+    }
+    return -1;
+  }
+
   BoardSquare& At(int file, int rank) { return board[SquareIndex(file, rank)]; }
   const BoardSquare& At(int file, int rank) const { return board[SquareIndex(file, rank)]; }
   CastlingFlags& FlagsOf(Colour c) { return castlingFlags[c == kBlack ? 1 : 0]; }

@@ -69,9 +69,13 @@ TEST(CopyBoard, ShowsTheEnPassantMarkOnlyWhenAskedTo) {
   EXPECT_EQ(SquareBytes(marked, 5, 3), (std::array<int, 3>{0, 1, 1}));
   EXPECT_EQ(SquareBytes(marked, 5, 4), (std::array<int, 3>{1, 1, 0}));
 
-  ASSERT_TRUE(PlayMoves(pos, "Nf6"));
+  ASSERT_TRUE(PlayMoves(pos, "h5"));
   pos.CopyBoard(false, marked);
+  pos.CopyBoard(true, cleared);
   EXPECT_EQ(SquareBytes(marked, 5, 3), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(SquareBytes(marked, 8, 6), (std::array<int, 3>{0, 2, 1}));
+  EXPECT_EQ(SquareBytes(cleared, 8, 6), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(SquareBytes(cleared, 8, 5), (std::array<int, 3>{1, 2, 0}));
 }
 
 TEST(GetCandidates, HandsBackTheStoredList) {

@@ -5,81 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 #include <string>
 
 #include "chess/position.h"
 #include "support/chess/position_setup.h"
+#include "support/chess/random_tokens.h"
 
 namespace zorvex {
 namespace {
 
 using testing::Placement;
 using testing::TestPosition;
-
-class TokenSource {
- public:
-  explicit TokenSource(unsigned seed) : rng_(seed) {}
-
-  std::string Next() {
-    switch (Pick(10)) {
-      case 0: return Raw();
-      case 1: return Castling();
-      case 2:
-      case 3:
-      case 4: return Pawn();
-      default: return Piece();
-    }
-  }
-
- private:
-  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-  char From(std::string_view chars) { return chars[Pick(static_cast<int>(chars.size()))]; }
-  // Mostly squares on the board, sometimes just off it.
-  char File() { return Pick(12) == 0 ? From("i`z") : From("abcdefgh"); }
-  char Rank() { return Pick(12) == 0 ? From("09") : From("12345678"); }
-
-  std::string Marks() {
-    std::string s;
-    if (Pick(5) == 0) s += '=';
-    if (Pick(6) == 0) s += From("QRBNKq");
-    const int n = Pick(8) < 5 ? 0 : Pick(4);
-    for (int i = 0; i < n; ++i) s += From("+#!?+");
-    return s;
-  }
-  std::string Pawn() {
-    std::string s(1, File());
-    if (Pick(3) == 0) {
-      s += 'x';
-      s += File();
-    }
-    s += Rank();
-    return s + Marks();
-  }
-  std::string Piece() {
-    std::string s(1, From("NBRQKNNBRQ"));
-    if (Pick(6) == 0) s += Pick(2) ? File() : Rank();
-    if (Pick(3) == 0) s += 'x';
-    s += File();
-    s += Rank();
-    return s + Marks();
-  }
-  std::string Castling() {
-    static const char* const forms[] = {"O-O", "O-O-O", "0-0", "0-0-0", "O-O+", "O-0", "OO"};
-    return std::string(forms[Pick(7)]) + Marks();
-  }
-  std::string Raw() {
-    std::string s;
-    const int n = Pick(11);
-    for (int i = 0; i < n; ++i) {
-      s += Pick(8) == 0 ? static_cast<char>(128 + Pick(128))
-                        : From("abcdefghxNBRQKPO0-=+#!?123456789 ep");
-    }
-    return s;
-  }
-
-  std::mt19937 rng_;
-};
+using testing::TokenSource;
 
 TEST(RandomTokens, AreMadeOrLeaveThePositionUnchanged) {
   TokenSource tokens(20240611);
