@@ -1,0 +1,22 @@
+#pragma once
+// Writing one stored game to a text file, as the saving of marked games does
+// for each game.
+
+#include <cstdint>
+#include <string_view>
+
+#include "errors/text_file.h"
+
+namespace zorvex {
+
+// The place number the output check shows when writing a game fails.
+inline constexpr std::int16_t kWriteGameCheck = 614;
+
+// Appends a stored game text to the open output file: an empty line, then the
+// text with every CR written as CR LF and its last line ended with CR LF. An
+// empty line is put between the last tag line and the line of move 1: at the
+// first "]" that a CR and a "1" follow, and only there. The output is then
+// checked; a failed write is reported and ends the program.
+void WriteGame(TextFile& file, std::string_view text);
+
+}  // namespace zorvex

@@ -1,0 +1,48 @@
+#pragma once
+// The result tokens that end a game in a game file, and the test of the line
+// that ends a game.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorvex {
+
+// A game's result: 0 none ("*"), 1 White won, 2 draw, 3 Black won.
+using ResultCode = std::int16_t;
+inline constexpr ResultCode kNoResult = 0;
+inline constexpr ResultCode kWhiteWon = 1;
+inline constexpr ResultCode kDrawn = 2;
+inline constexpr ResultCode kBlackWon = 3;
+
+struct ResultToken {
+  std::string_view token;
+  ResultCode code;
+};
+
+inline constexpr std::size_t kMaxResultTokenLength = 7;
+
+// Searched in this order; compared byte for byte, case-sensitively. Rows 15
+// and 16 are the Windows ANSI bytes of the half-half and the guillemet draws.
+inline constexpr std::array<ResultToken, 18> ResultTokens = {{
+    {"1-0", kWhiteWon},      {"1/2-1/2", kDrawn}, {"1/2", kDrawn},    {"0-1", kBlackWon},
+    {"(1-0)", kWhiteWon},    {"(0-1)", kBlackWon}, {"(draw)", kDrawn}, {"1:0", kWhiteWon},
+    {"0:1", kBlackWon},      {"0.5", kDrawn},     {"(DRAW)", kDrawn}, {"*", kNoResult},
+    {"DRAW", kDrawn},        {"Draw", kDrawn},    {"\xBD-\xBD", kDrawn}, {"\xAB-\xBB", kDrawn},
+    {"+-+", kDrawn},         {"4:4", kDrawn},
+}};
+
+// The concatenation of the tokens in table order (68 characters): a word that
+// does not occur in it cannot be a token.
+std::string BuildAllTokens();
+
+// Whether a blank-normalised line ends a game: it does not end with "]" and
+// its last word (after its last blank, or the whole line) is one of the
+// tokens. On true, result and tokenLength describe the token; on false result
+// is kNoResult.
+bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
+                      std::int16_t& tokenLength);
+
+}  // namespace zorvex
