@@ -1,0 +1,154 @@
+#include "pgn/game_info.h"
+
+#include <algorithm>
+#include <string>
+
+#include "errors/text_utils.h"
+#include "movetext/ply_notation.h"
+#include "pgn/move_one.h"
+
+namespace zorvex {
+
+namespace {
+
+constexpr const char* kNoNotation = "notation ???";
+constexpr std::size_t kExcerptSource = 400;
+constexpr std::size_t kLeadBeforeMove = 37;
+constexpr std::size_t kExcerptWindow = 100;
+constexpr std::size_t kTagSearch = 255;
+constexpr std::size_t kNameMax = 31;
+
+std::string Cut(std::string s, std::size_t max) {
+  if (s.size() > max) s.resize(max);
+  return s;
+}
+
+void ReplaceEvery(std::string& s, std::string_view oldText, std::string_view newText) {
+  while (ReplaceFirst(newText, oldText, s)) {
+  }
+}
+
+// The characters around move n: 37 before its number, 100 in all, less a
+// leading word that was probably cut in two.
+bool ExcerptAroundMove(const std::string& source, std::int16_t ply, std::string& excerpt) {
+  const std::string number = std::to_string((ply + 1) / 2) + ".";
+  const std::size_t found = source.find(number);
+  if (found == std::string::npos) return false;
+  const std::size_t start = found < kLeadBeforeMove ? 0 : found - kLeadBeforeMove;
+  std::string window = source.substr(start, kExcerptWindow);
+  const std::size_t blank = window.find(' ');
+  const std::string_view firstWord = std::string_view(window).substr(0, blank);
+  if (!(firstWord.size() >= 2 && firstWord.starts_with("1."))) {
+    window.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
+  }
+  excerpt = PlyToText(ply) + ": " + window;
+  return true;
+}
+
+// Blanks out the last word unless the excerpt ends like a move (a square, a
+// castling written with zeros, a check or mate sign), then drops trailing
+// blanks.
+void DropCutLastWord(std::string& excerpt) {
+  if (excerpt.empty()) return;
+  const char last = excerpt.back();
+  if (last == '#' || last == '+' || (last >= '0' && last <= '8')) return;
+  for (std::size_t i = excerpt.size(); i-- > 0;) {
+    if (excerpt[i] == ' ') break;
+    excerpt[i] = ' ';
+  }
+  TrimRight(excerpt);
+}
+
+GameTags ReadTags(std::string_view tagSection) {
+  GameTags tags;
+  const std::string site = Cut(GetTagValue("site", tagSection), 31);
+  const std::string event = Cut(GetTagValue("event", tagSection), 31);
+  tags.site = Cut(site + " " + event, 31);
+  NormalizeBlanks(tags.site);
+  tags.date = Cut(GetTagValue("date", tagSection), 31);
+  ReplaceEvery(tags.date, ".??", "");
+  tags.white = Cut(GetTagValue("white", tagSection), 31);
+  tags.black = Cut(GetTagValue("black", tagSection), 31);
+  tags.result = Cut(GetTagValue("result", tagSection), 9);
+  ReplaceFirst("1/2", "1/2-1/2", tags.result);
+  tags.eco = Cut(GetTagValue("eco", tagSection), 9);
+  tags.opening = Cut(GetTagValue("opening", tagSection), 63);
+  return tags;
+}
+
+}  // namespace
+
+std::string GetTagValue(std::string_view tagName, std::string_view tagSection) {
+  const std::string_view section = tagSection.substr(0, kTagSearch);
+  std::string name = "[" + std::string(tagName.substr(0, kNameMax));
+  UpperCase(name);
+  std::string upper(section);
+  UpperCase(upper);
+  const std::size_t found = upper.find(name);
+  if (found == std::string::npos) return {};
+
+  std::size_t k = found + name.size();
+  auto at = [&](std::size_t i) { return i < section.size() ? section[i] : '\0'; };
+  while (at(k) == ' ') ++k;
+  if (at(k) == ']') return {};
+  std::size_t j = k + 1;
+  while (j < kTagSearch && j < section.size() && section[j] != '"' && section[j] != ']') ++j;
+  --j;
+  if (at(k) == '"') ++k;
+  if (j < k || k >= section.size()) return {};
+  std::string value(section.substr(k, j - k + 1));
+  NormalizeBlanks(value);
+  if (value == "?") value.clear();
+  return value;
+}
+
+std::string ShortenName(std::string_view name, int attempt) {
+  std::string result(name);
+  if (attempt > 1) {
+    std::replace(result.begin(), result.end(), ',', ' ');
+    std::replace(result.begin(), result.end(), '.', ' ');
+    NormalizeBlanks(result);
+    const std::size_t lastBlank = result.rfind(' ');
+    if (lastBlank != std::string::npos) result.resize(lastBlank);
+  }
+  return Cut(std::move(result), kNameMax);
+}
+
+std::string BuildSummaryLine(const GameTags& tags, std::int16_t gameNumber, int attempt) {
+  std::string line = "#" + std::to_string(gameNumber) + " " + ShortenName(tags.white, attempt) +
+                     " - " + ShortenName(tags.black, attempt) + ", " +
+                     ShortenName(tags.site, attempt) + ", " + tags.date + ", " + tags.result;
+  if (!tags.eco.empty()) line += ", " + tags.eco;
+  return Cut(std::move(line), kShortTextMax);
+}
+
+std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std::int16_t ply) {
+  const std::int16_t m = FindMoveOne(gameText);
+  if (m <= 0) return kNoNotation;
+  const std::size_t moveOne = static_cast<std::size_t>(m);
+
+  std::string source(gameText.substr(moveOne, kExcerptSource));
+  std::replace(source.begin(), source.end(), '\r', ' ');
+  const std::string_view tagSection = gameText.substr(0, moveOne);
+
+  std::string excerpt;
+  std::size_t limit = 160;
+  if (ply >= 1) {
+    if (!ExcerptAroundMove(source, ply, excerpt)) return kNoNotation;
+    limit = 80;
+  } else {
+    excerpt = source;
+  }
+  excerpt = Cut(std::move(excerpt), limit);
+  DropCutLastWord(excerpt);
+
+  const GameTags tags = ReadTags(tagSection);
+  std::string summary = BuildSummaryLine(tags, gameNumber, 1);
+  if (summary.size() > 80) summary = BuildSummaryLine(tags, gameNumber, 2);
+
+  std::string text = excerpt + "\r" + summary;
+  if (ply >= 1) text += "\r" + tags.opening;
+  return Cut(std::move(text), kGameInfoMax);
+}
+
+}  // namespace zorvex
