@@ -1,0 +1,123 @@
+#include "gamelist/load_games.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "chess/position.h"
+#include "errors/error_report.h"
+#include "errors/halt.h"
+#include "errors/text_file.h"
+#include "gamelist/position_colour.h"
+#include "gamelist/position_key.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_length.h"
+#include "pgn/game_table.h"
+#include "pgn/replay.h"
+
+namespace zorvex {
+
+namespace {
+
+// What the replay of one file needs, from the first game to the last. The
+// error reporter comes first, so the position's own set-up can report.
+class ReplayWorkAreas {
+ public:
+  ReplayWorkAreas() : snapshots(kMaxReplayPlies) {
+    ErrorReporter = &reporter_;
+    position.Initialize();
+  }
+  ~ReplayWorkAreas() { ErrorReporter = nullptr; }
+  ReplayWorkAreas(const ReplayWorkAreas&) = delete;
+  ReplayWorkAreas& operator=(const ReplayWorkAreas&) = delete;
+
+ private:
+  ErrorReport reporter_;
+
+ public:
+  Position position;
+  ReplayWorkArea work;
+  std::vector<BoardSnapshot> snapshots;
+};
+
+[[noreturn]] void ShowErrorAndHalt(ui::Windowing& window, const std::string& text) {
+  window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
+  Halt(kExitFailure);
+}
+
+// Round to the nearest integer, a half going to the even neighbour.
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+void DrawCountdown(ui::Windowing& window, int game, int count) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3d ", RoundHalfEven(10.0 - 10.0 * game / count));
+  window.ClientContext()->DrawText(100, 100, text);
+}
+
+void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snapshots,
+                       const KeyWeights& weights) {
+  AllocatePositionArrays(entry);
+  ComputePositionColours(entry.keptCount, snapshots.data(), entry.colours.get());
+  for (std::size_t j = 0; j < entry.keptCount; ++j) {
+    entry.keys[j] = PositionKey(weights, snapshots[j]);
+  }
+}
+
+void LoadGame(int row, GameList& list, ReplayWorkAreas& areas, ui::Windowing& window) {
+  const GameRecord& game = StoredGames().Game(static_cast<std::int16_t>(row));
+  ListState& state = list.state;
+  GameEntry& entry = list.Row(row);
+  entry = GameEntry{};
+  entry.plyCount = std::max<std::int16_t>(GameLength(game.text), 0);
+  state.maxPlyCount = std::max(state.maxPlyCount, entry.plyCount);
+  entry.gameNumber = static_cast<std::int16_t>(row);
+  entry.result = static_cast<std::uint8_t>(game.result & 0xFF);
+  entry.marked = game.text.find("&&") != std::string::npos ? 1 : 0;
+  entry.orderBar = static_cast<std::uint8_t>(RoundHalfEven(40.0 * row / state.count));
+
+  const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
+  const std::int16_t limit = std::min<std::int16_t>(state.toPly, kMaxReplayPlies);
+  const ReplayOutcome outcome = ReplayGame(areas.position, areas.work, limit, moves, areas.snapshots);
+  if (!outcome.ok) ShowErrorAndHalt(window, outcome.message);
+  // Only the positions the replay reached are kept, so a row never shows
+  // another game's positions.
+  entry.keptCount = static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies, 0, limit));
+  ClassifyPositions(entry, areas.snapshots, *list.weights);
+}
+
+void DeriveGridMeasures(ListState& state) {
+  state.cellWidth = static_cast<std::int16_t>(510 / state.toPly);
+  const int gridWidth = state.cellWidth * state.toPly;
+  state.excessScale = state.maxPlyCount > state.toPly
+                          ? static_cast<double>(600 - gridWidth) / (state.maxPlyCount - state.toPly)
+                          : 0.0;
+  state.zoomRows = static_cast<std::int16_t>(std::min(380 / state.cellWidth, int{state.count}));
+}
+
+}  // namespace
+
+void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window) {
+  if (StoredGames().Exists()) FreeGameTable();
+  PrepareEntries(list);
+  list.state.count = 0;
+  EnsureKeyWeights(list);
+  {
+    ReplayWorkAreas areas;
+    DiskTextFile file;
+    std::string errorText;
+    if (!OpenGameFile(file, fileName, errorText)) ShowErrorAndHalt(window, errorText);
+
+    ListState& state = list.state;
+    state.count = std::min(StoredGames().gameCount, kMaxListedGames);
+    state.maxPlyCount = 0;
+    for (int row = 1; row <= state.count; ++row) {
+      DrawCountdown(window, row, state.count);
+      LoadGame(row, list, areas, window);
+    }
+  }
+  DeriveGridMeasures(list.state);
+}
+
+}  // namespace zorvex
