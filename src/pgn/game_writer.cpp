@@ -5,6 +5,11 @@
 namespace zorvex {
 
 void WriteGame(TextFile& file, std::string_view text) {
+  WriteGameText(file, text);
+  CheckIOResult(kWriteGameCheck);
+}
+
+void WriteGameText(TextFile& file, std::string_view text) {
   file.WriteLineEnd();
   bool gapWritten = false;
   std::size_t start = 0;
@@ -21,7 +26,6 @@ void WriteGame(TextFile& file, std::string_view text) {
       gapWritten = true;
     }
   }
-  CheckIOResult(kWriteGameCheck);
 }
 
 }  // namespace zorvex

@@ -19,4 +19,8 @@ inline constexpr std::int16_t kWriteGameCheck = 614;
 // checked; a failed write is reported and ends the program.
 void WriteGame(TextFile& file, std::string_view text);
 
+// The same without the check, for a caller that must clean up before a failed
+// write is reported.
+void WriteGameText(TextFile& file, std::string_view text);
+
 }  // namespace zorvex

@@ -1,0 +1,139 @@
+#include "gamelist/marking.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "errors/io_result.h"
+#include "errors/termination.h"
+#include "pgn/game_table.h"
+#include "pgn/game_writer.h"
+
+namespace zorvex {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kShownNameMax = 80;
+
+std::string Shown(const std::string& name) { return name.substr(0, kShownNameMax); }
+
+bool FileExists(const std::string& name) {
+  DiskTextFile probe;
+  probe.OpenForReading(name);
+  const bool exists = TakeIOResult() == 0;
+  probe.Close();
+  TakeIOResult();
+  return exists;
+}
+
+// An existing file we may not change counts as one we cannot write, even
+// though its folder would let us replace it.
+bool MayReplace(const std::string& name) {
+  std::error_code error;
+  if (!fs::exists(name, error)) return true;
+  std::FILE* file = std::fopen(name.c_str(), "r+b");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+std::string TemporaryNameBeside(const std::string& name) {
+  const fs::path target(name);
+  std::random_device random;
+  for (;;) {
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random());
+    fs::path candidate = target;
+    candidate.replace_filename("." + target.filename().string() + suffix);
+    std::error_code error;
+    if (!fs::exists(candidate, error)) return candidate.string();
+  }
+}
+
+void KeepPermissionsOf(const std::string& original, const std::string& replacement) {
+  std::error_code error;
+  const fs::file_status status = fs::status(original, error);
+  if (!error && fs::exists(status)) fs::permissions(replacement, status.permissions(), error);
+}
+
+// The new file cannot take the named file's place: it goes, and the output
+// check reports the failure and ends the program.
+[[noreturn]] void AbandonAndReport(TextFile& file, const std::string& temporary) {
+  const int result = TakeIOResult();
+  file.Close();
+  TakeIOResult();
+  std::error_code error;
+  fs::remove(temporary, error);
+  RecordIOFailure(result);
+  CheckIOResult(kWriteGameCheck);
+  // CheckIOResult ends the program when a failure is recorded.
+  std::abort();
+}
+
+bool AskOverwrite(SaveState& state, ui::Windowing& window) {
+  if (!FileExists(state.saveFileName)) return true;
+  const ui::MessageAnswer answer = window.ShowMessage(
+      "Overwrite existing " + Shown(state.saveFileName) + "?", "Note", ui::MessageButtons::OkCancel);
+  if (answer == ui::MessageAnswer::Ok) return true;
+  state.needSaveName = true;
+  return false;
+}
+
+}  // namespace
+
+void SetAllMarks(GameList& list, std::uint8_t marked) {
+  for (int row = 1; row <= list.state.count; ++row) list.Row(row).marked = marked;
+}
+
+bool AnyMarked(const GameList& list) {
+  for (int row = 1; row <= list.state.count; ++row) {
+    if (list.Row(row).marked != 0) return true;
+  }
+  return false;
+}
+
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state,
+                ui::Windowing& window, const TextFileMaker& makeFile) {
+  if (!state.fileOpen || !AnyMarked(list)) {
+    window.ShowMessage("There are no marked games", "Note", ui::MessageButtons::Ok);
+    return;
+  }
+  if (askOverwrite && !AskOverwrite(state, window)) return;
+
+  const std::string& name = state.saveFileName;
+  const std::string temporary = TemporaryNameBeside(name);
+  std::unique_ptr<TextFile> file = makeFile ? makeFile() : std::make_unique<DiskTextFile>();
+  bool created = false;
+  if (MayReplace(name)) {
+    file->CreateForWriting(temporary);
+    created = TakeIOResult() == 0;
+  }
+  if (!created) {
+    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
+    return;
+  }
+
+  for (int row = 1; row <= list.state.count; ++row) {
+    const GameEntry& entry = list.Row(row);
+    if (entry.marked == 0) continue;
+    WriteGameText(*file, StoredGames().Game(entry.gameNumber).text);
+    if (IOFailurePending()) AbandonAndReport(*file, temporary);
+  }
+  file->Close();
+  if (IOFailurePending()) AbandonAndReport(*file, temporary);
+
+  KeepPermissionsOf(name, temporary);
+  std::error_code error;
+  fs::rename(temporary, name, error);
+  if (error) {
+    fs::remove(temporary, error);
+    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
+    return;
+  }
+  state.needSaveName = false;
+}
+
+}  // namespace zorvex

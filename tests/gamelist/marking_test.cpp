@@ -1,0 +1,239 @@
+#include "gamelist/marking.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "errors/io_result.h"
+#include "gamelist/load_games.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
+#include "support/fake_windowing.h"
+#include "support/halt_capture.h"
+#include "support/recording_report.h"
+#include "support/scripted_console.h"
+
+namespace zorvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A disk file that fails like a full disk once `failAfter` bytes are written.
+class FullDiskFile final : public TextFile {
+ public:
+  explicit FullDiskFile(std::size_t failAfter) : failAfter_(failAfter) {}
+  ~FullDiskFile() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+ protected:
+  int DoOpenForReading(const std::string&) override { return 2; }
+  int DoCreateForWriting(const std::string& name) override {
+    file_ = std::fopen(name.c_str(), "wb");
+    return file_ == nullptr ? 2 : 0;
+  }
+  int DoClose() override {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    return 0;
+  }
+  int DoReadLine(char*, std::size_t, std::size_t&) override { return kIONotOpenForInput; }
+  int DoAtEnd(bool& atEnd) override {
+    atEnd = true;
+    return 0;
+  }
+  int DoWrite(std::string_view text) override {
+    const std::size_t room = failAfter_ - std::min(failAfter_, written_);
+    const std::size_t n = std::min(room, text.size());
+    std::fwrite(text.data(), 1, n, file_);
+    written_ += n;
+    return n < text.size() ? 28 : 0;  // "no space left on device"
+  }
+
+ private:
+  std::size_t failAfter_;
+  std::size_t written_ = 0;
+  std::FILE* file_ = nullptr;
+};
+
+class MarkingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_);
+    std::ofstream out(dir_ / "games.pgn", std::ios::binary);
+    for (int game = 1; game <= 8; ++game) {
+      out << "[Event \"Game " << game << "\"]\r\n[White \"W" << game << "\"]\r\n\r\n1. e4 e5 2. Nf"
+          << (game % 2 ? "3" : "3 Nc6") << " 1-0\r\n\r\n";
+    }
+    out.close();
+    LoadGames((dir_ / "games.pgn").string(), list_, window_);
+    state_.fileOpen = true;
+    state_.saveFileName = (dir_ / "marked.pgn").string();
+  }
+  void TearDown() override {
+    FreeGameTable();
+    fs::remove_all(dir_);
+  }
+
+  // Shows the rows in the order of these game numbers (as a sort would).
+  void ShowInOrder(const std::vector<int>& games) {
+    for (std::size_t i = 0; i < games.size(); ++i) {
+      for (int row = static_cast<int>(i) + 1; row <= list_.state.count; ++row) {
+        if (list_.Row(row).gameNumber == games[i]) std::swap(list_.Row(static_cast<int>(i) + 1), list_.Row(row));
+      }
+    }
+  }
+
+  void Mark(std::initializer_list<int> games) {
+    for (int row = 1; row <= list_.state.count; ++row) {
+      for (int game : games) {
+        if (list_.Row(row).gameNumber == game) list_.Row(row).marked = 1;
+      }
+    }
+  }
+
+  // The stored texts of a saved file, read back as the program reads.
+  std::vector<std::string> ReadBack(const fs::path& path) {
+    std::vector<std::string> texts;
+    FreeGameTable();
+    DiskTextFile file;
+    std::string message;
+    if (!OpenGameFile(file, path.string(), message)) {
+      ADD_FAILURE() << message;
+      return texts;
+    }
+    for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g) texts.push_back(StoredGames().Game(g).text);
+    return texts;
+  }
+
+  std::vector<std::string> Stored(std::initializer_list<int> games) {
+    std::vector<std::string> texts;
+    for (int game : games) texts.push_back(StoredGames().Game(static_cast<std::int16_t>(game)).text);
+    return texts;
+  }
+
+  fs::path dir_ = fs::temp_directory_path() / ("zorvex-marking-" + std::to_string(::getpid()));
+  testing::ScriptedConsole console_;
+  testing::FakeWindowing window_;
+  GameList list_;
+  SaveState state_;
+};
+
+TEST_F(MarkingTest, MarkedGamesAreWrittenInDisplayOrder) {
+  ShowInOrder({7, 2, 5});
+  Mark({5, 7, 2});
+  const std::vector<std::string> expected = Stored({7, 2, 5});
+  SaveMarked(list_, false, state_, window_);
+  EXPECT_TRUE(window_.messages.empty());
+  EXPECT_FALSE(state_.needSaveName);
+  const std::string bytes = ReadBytes(state_.saveFileName);
+  EXPECT_EQ(bytes.rfind("\r\n[Event \"Game 7\"]\r\n[White \"W7\"]\r\n\r\n1.e4 e5 2.Nf3 1-0\r\n", 0), 0u);
+  EXPECT_EQ(ReadBack(state_.saveFileName), expected);
+}
+
+TEST_F(MarkingTest, NothingToSave) {
+  SaveMarked(list_, false, state_, window_);
+  SetAllMarks(list_, 1);
+  SetAllMarks(list_, 0);
+  EXPECT_FALSE(AnyMarked(list_));
+  SaveMarked(list_, true, state_, window_);
+  state_.fileOpen = false;
+  SetAllMarks(list_, 1);
+  SaveMarked(list_, false, state_, window_);
+  ASSERT_EQ(window_.messages.size(), 3u);
+  for (const auto& message : window_.messages) {
+    EXPECT_EQ(message.text, "There are no marked games");
+    EXPECT_EQ(message.caption, "Note");
+  }
+  EXPECT_FALSE(fs::exists(state_.saveFileName));
+}
+
+TEST_F(MarkingTest, OverwriteQuestion) {
+  { std::ofstream(state_.saveFileName, std::ios::binary) << "earlier"; }
+  Mark({1});
+  window_.messageAnswers = {ui::MessageAnswer::Cancel, ui::MessageAnswer::Ok};
+  state_.needSaveName = false;
+
+  SaveMarked(list_, true, state_, window_);
+  ASSERT_EQ(window_.messages.size(), 1u);
+  EXPECT_EQ(window_.messages[0].text, "Overwrite existing " + state_.saveFileName + "?");
+  EXPECT_EQ(window_.messages[0].caption, "Note");
+  EXPECT_EQ(window_.messages[0].buttons, ui::MessageButtons::OkCancel);
+  EXPECT_EQ(ReadBytes(state_.saveFileName), "earlier");
+  EXPECT_TRUE(state_.needSaveName);
+
+  SaveMarked(list_, true, state_, window_);
+  EXPECT_EQ(ReadBack(state_.saveFileName).size(), 1u);
+  EXPECT_FALSE(state_.needSaveName);
+}
+
+TEST_F(MarkingTest, AFileThatCannotBeCreated) {
+  Mark({1});
+  for (const fs::path& target : {dir_ / "no-such-folder" / "marked.pgn", dir_}) {
+    window_.messages.clear();
+    state_.saveFileName = target.string();
+    state_.needSaveName = true;
+    SaveMarked(list_, false, state_, window_);
+    ASSERT_EQ(window_.messages.size(), 1u) << target;
+    EXPECT_EQ(window_.messages[0].text, "Cannot write to file " + target.string());
+    EXPECT_EQ(window_.messages[0].caption, "Error");
+    EXPECT_TRUE(state_.needSaveName);
+  }
+}
+
+TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
+  const std::string earlier = "[Event \"kept\"]\r\n\r\n1.d4 d5 1-0\r\n";
+  { std::ofstream(state_.saveFileName, std::ios::binary) << earlier; }
+  SetAllMarks(list_, 1);
+  testing::RecordingReportPlatform report;
+  const auto code = testing::HaltCodeOf([&] {
+    SaveMarked(list_, false, state_, window_, [] { return std::make_unique<FullDiskFile>(100); });
+  });
+  EXPECT_EQ(code, 999);
+  ASSERT_EQ(report.Dialogs().size(), 1u);
+  EXPECT_EQ(report.Dialogs()[0].text, "An I/O error has occurred at 614. The result code is 28");
+  EXPECT_EQ(ReadBytes(state_.saveFileName), earlier);
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left.size(), 2u) << "only games.pgn and marked.pgn remain";
+  EXPECT_EQ(TakeIOResult(), 0);
+}
+
+TEST(MarkingRoundTrip, ARealCollectionSavesToTheSameTexts) {
+  testing::ScriptedConsole console;
+  testing::FakeWindowing window;
+  GameList list;
+  LoadGames(std::string(ZORVEX_SAMPLES_DIR) + "/twic-01-232games.pgn", list, window);
+  std::vector<std::string> stored;
+  for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g) stored.push_back(StoredGames().Game(g).text);
+  SetAllMarks(list, 1);
+  SaveState state;
+  state.fileOpen = true;
+  const fs::path out = fs::temp_directory_path() / ("zorvex-roundtrip-" + std::to_string(::getpid()) + ".pgn");
+  state.saveFileName = out.string();
+  SaveMarked(list, false, state, window);
+  FreeGameTable();
+  DiskTextFile file;
+  std::string message;
+  ASSERT_TRUE(OpenGameFile(file, out.string(), message)) << message;
+  ASSERT_EQ(StoredGames().gameCount, 232);
+  for (std::int16_t g = 1; g <= 232; ++g) ASSERT_EQ(StoredGames().Game(g).text, stored[g - 1]) << g;
+  EXPECT_TRUE(console.Transcript().empty());
+  FreeGameTable();
+  fs::remove(out);
+}
+
+}  // namespace
+}  // namespace zorvex
