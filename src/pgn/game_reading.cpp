@@ -5,6 +5,7 @@
 
 #include "errors/console.h"
 #include "errors/text_utils.h"
+#include "pgn/line_shape.h"
 #include "pgn/dot_spacing.h"
 #include "pgn/move_one.h"
 
@@ -20,7 +21,13 @@ GameReading::GameReading(TextFile& file, const std::int16_t& gameCount)
 void GameReading::ReadNormalizedLine() {
   const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity);
   ++lineNumber_;
-  lineLength_ = NormalizeBlanksInPlace(line_.get(), length);
+  LineShape shape = ScanLine(line_.get(), length);
+  lineLength_ = length;
+  if (!shape.blankNormalized) {
+    lineLength_ = NormalizeBlanksInPlace(line_.get(), length);
+    shape = ScanLine(line_.get(), lineLength_);
+  }
+  dotsToClose_ = dotsToClose_ || shape.dotNextToBlank;
 }
 
 bool GameReading::AppendLine(bool terminator) {
@@ -36,6 +43,7 @@ bool GameReading::ReadNextGame(NextGame& next) {
   next.status = ReadStatus::GameRead;
   next.fileEnded = false;
   textLength_ = 0;
+  dotsToClose_ = false;
   bool collected = false;  // a non-empty line has been collected
   bool terminator = false;
   bool atEnd = false;
@@ -61,7 +69,7 @@ bool GameReading::ReadNextGame(NextGame& next) {
 }
 
 bool GameReading::StoreGame(std::int16_t tokenLength, ResultCode result, NextGame& next) {
-  textLength_ = CloseUpDots(text_.get(), textLength_);
+  if (dotsToClose_) textLength_ = CloseUpDots(text_.get(), textLength_);
   const std::string_view text(text_.get(), textLength_);
   const std::int16_t moveOne = FindMoveOne(text);
   if (moveOne < 0) {

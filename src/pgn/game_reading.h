@@ -54,7 +54,8 @@ class GameReading {
   std::int32_t LineNumber() const { return lineNumber_; }
 
  private:
-  // Reads, counts and blank-normalises the next line.
+  // Reads, counts and blank-normalises the next line, and notes whether it
+  // has a dot to close up.
   void ReadNormalizedLine();
   std::string_view Line() const { return {line_.get(), lineLength_}; }
   // Appends the line and, unless it ends the game, a CR; false when the text
@@ -71,6 +72,8 @@ class GameReading {
   std::size_t lineLength_ = 0;
   std::unique_ptr<char[]> text_;
   std::size_t textLength_ = 0;
+  // A line of the game holds a "." next to a blank.
+  bool dotsToClose_ = false;
 };
 
 }  // namespace zorvex

@@ -1,0 +1,127 @@
+// Reading and splitting a large game file: the text file layer alone, the
+// program's open (the first 4000 games, with the notice), and the whole file.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "errors/console.h"
+#include "errors/text_file.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_reading.h"
+#include "pgn/game_table.h"
+
+namespace {
+
+using namespace zorvex;
+
+const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
+
+// Shows nothing and answers every pause at once with Enter.
+class AnsweringConsole final : public TextConsole {
+ public:
+  AnsweringConsole() : previous_(SetConsole(this)) {}
+  ~AnsweringConsole() override { SetConsole(previous_); }
+  void Write(std::string_view) override {}
+  void WriteLineBreak() override {}
+  std::string ReadLine(std::size_t) override { return {}; }
+  void Close() override {}
+
+ private:
+  TextConsole* previous_;
+};
+
+std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(kCollection)); }
+
+// Bytes of the file up to the end of its first `lines` lines (CR LF ends).
+std::int64_t BytesOfLines(std::int32_t lines) {
+  std::ifstream in(kCollection, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::size_t end = 0;
+  for (std::int32_t n = 0; n < lines && end < bytes.size(); ++n) {
+    const std::size_t lf = bytes.find('\n', end);
+    end = lf == std::string::npos ? bytes.size() : lf + 1;
+  }
+  return static_cast<std::int64_t>(end);
+}
+
+// How far the program's open reads: the lines that hold the first 4000 games.
+std::int64_t BytesOfFirstGames() {
+  DiskTextFile file;
+  file.OpenForReading(kCollection);
+  std::int16_t stored = 0;
+  GameReading reading(file, stored);
+  NextGame next;
+  while (stored < MaxGames && !next.fileEnded) {
+    if (reading.ReadNextGame(next)) ++stored;
+  }
+  return BytesOfLines(reading.LineNumber());
+}
+
+void BM_ReadLines(benchmark::State& state) {
+  std::vector<char> line(kLineCapacity);
+  std::int64_t lines = 0;
+  for (auto _ : state) {
+    DiskTextFile file;
+    file.OpenForReading(kCollection);
+    while (!file.AtEnd()) {
+      benchmark::DoNotOptimize(file.ReadLine(line.data(), kLineCapacity));
+      ++lines;
+    }
+    file.Close();
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize());
+  state.counters["lines"] = static_cast<double>(lines / state.iterations());
+}
+BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
+
+void BM_OpenGameFile(benchmark::State& state) {
+  AnsweringConsole console;
+  const std::int64_t bytes = BytesOfFirstGames();
+  for (auto _ : state) {
+    DiskTextFile file;
+    std::string message;
+    benchmark::DoNotOptimize(OpenGameFile(file, kCollection, message));
+    FreeGameTable();
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.SetItemsProcessed(state.iterations() * MaxGames);
+}
+BENCHMARK(BM_OpenGameFile)->Unit(benchmark::kMillisecond);
+
+// Every game of a collection, without the program's limit of 4000.
+void BM_ReadAllGamesWholeFile(benchmark::State& state, const char* name) {
+  AnsweringConsole console;
+  const std::string path = ZORVEX_SAMPLES_DIR "/" + std::string(name);
+  constexpr std::int16_t kRoom = 9000;
+  std::int16_t stored = 0;
+  for (auto _ : state) {
+    auto table = std::make_unique<GameRecord[]>(kRoom);
+    DiskTextFile file;
+    file.OpenForReading(path);
+    benchmark::DoNotOptimize(ReadAllGames(kRoom, file, stored, table.get()));
+    file.Close();
+  }
+  const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.SetItemsProcessed(state.iterations() * stored);
+  state.counters["games"] = stored;
+}
+BENCHMARK_CAPTURE(BM_ReadAllGamesWholeFile, pgnmentor, "pgnmentor-carlsen-kasparov-tal.pgn")
+    ->Unit(benchmark::kMillisecond);
+// LF line ends and '1. d4' move numbers, whose dots are all closed up.
+BENCHMARK_CAPTURE(BM_ReadAllGamesWholeFile, twic, "twic-01-232games.pgn")
+    ->Unit(benchmark::kMillisecond);
+// LF line ends and a clock comment after every move.
+BENCHMARK_CAPTURE(BM_ReadAllGamesWholeFile, chesscom, "chesscom-carlsen-2014-clk.pgn")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

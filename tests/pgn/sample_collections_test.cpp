@@ -1,0 +1,104 @@
+// The real collections read the same whatever their line ends are.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pgn/game_table.h"
+#include "reader_fixture.h"
+
+namespace zorvex {
+namespace {
+
+struct StoredGame {
+  std::string text;
+  std::int16_t moveOneOffset, moveTextLength;
+  ResultCode result;
+  bool operator==(const StoredGame&) const = default;
+};
+
+std::vector<StoredGame> Snapshot() {
+  std::vector<StoredGame> games;
+  const GameTable& table = StoredGames();
+  for (std::int16_t k = 1; k <= table.gameCount; ++k) {
+    const GameRecord& r = table.Game(k);
+    games.push_back({r.text, r.moveOneOffset, r.moveTextLength, r.result});
+  }
+  return games;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  std::size_t start = 0;
+  for (std::size_t p; (p = text.find(from, start)) != std::string::npos; start = p + from.size()) {
+    out.append(text, start, p - start).append(to);
+  }
+  return out.append(text, start);
+}
+
+// The form every consumer of a stored text relies on.
+void ExpectStoredForm(const StoredGame& game) {
+  const std::string& text = game.text;
+  ASSERT_FALSE(text.empty());
+  EXPECT_LE(text.size(), MaxGameText);
+  for (const char* absent : {"\t", "\n", "  ", " .", ". ", "\r\r", "\r ", " \r"}) {
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in " << text;
+  }
+  EXPECT_NE(text.front(), ' ');
+  EXPECT_NE(text.back(), ' ');
+  const std::size_t end = static_cast<std::size_t>(game.moveOneOffset + game.moveTextLength);
+  ASSERT_LT(end, text.size());
+  EXPECT_TRUE(text[end] == ' ' || text[end] == '\r') << text;
+  bool token = false;
+  for (const ResultToken& row : ResultTokens) token = token || text.substr(end + 1) == row.token;
+  EXPECT_TRUE(token) << text;
+  EXPECT_EQ(text[static_cast<std::size_t>(game.moveOneOffset)], '1');
+}
+
+class SampleCollections : public testing::ReaderTest {
+ protected:
+  // Reads the bytes as a file; the games stored and the console's output.
+  std::vector<StoredGame> Read(const std::string& bytes, std::string& transcript) {
+    FreeGameTable();
+    const std::size_t before = console.Transcript().size();
+    EXPECT_TRUE(Open(Put(bytes))) << message;
+    transcript = console.Transcript().substr(before);
+    return Snapshot();
+  }
+};
+
+TEST_F(SampleCollections, UnixAndCrLfLineEndsStoreTheSameGames) {
+  const std::string exceed = "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... \n";
+  struct Case {
+    const char* file;
+    std::int16_t stored;
+    std::string notices;
+  };
+  const Case cases[] = {
+      {"pgnmentor-carlsen-kasparov-tal.pgn", 4000, exceed},
+      {"twic-01-232games.pgn", 232, ""},
+      {"pgn-extract-eco-lines.pgn", 2014, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string original = testing::ReadBytes(testing::SamplePath(c.file));
+    ASSERT_FALSE(original.empty()) << c.file;
+    const std::string unix = ReplaceAll(original, "\r\n", "\n");
+    const std::string crLf = ReplaceAll(unix, "\n", "\r\n");
+    ASSERT_NE(unix, crLf) << c.file;
+
+    ASSERT_TRUE(original == unix || original == crLf) << c.file;
+
+    std::string transcript;
+    const std::vector<StoredGame> games = Read(unix, transcript);
+    EXPECT_EQ(games.size(), static_cast<std::size_t>(c.stored)) << c.file;
+    EXPECT_EQ(transcript, c.notices) << c.file;
+    for (const StoredGame& game : games) ExpectStoredForm(game);
+    EXPECT_TRUE(Read(crLf, transcript) == games) << c.file;
+    EXPECT_EQ(transcript, c.notices) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace zorvex
