@@ -1,10 +1,15 @@
 #pragma once
 // The program's main window on screen: title "Zorvex", the icon "ZORVEXICON",
-// and a client area made for 640 x 443 pixels. Closing it ends the program.
+// the menu bar of menu resource 100, and the client area (640 x 443 pixels
+// when it opens). Menu commands, paint requests, input and frame activation
+// go to the window logic. Closing the window ends the program.
 
 #include <functional>
 
 #include <QMainWindow>
+
+#include "ui/qt/client_view.h"
+#include "ui/window_events.h"
 
 namespace zorvex::qt {
 
@@ -12,19 +17,33 @@ class MainFrame final : public QMainWindow {
  public:
   static constexpr const char* kTitle = "Zorvex";
   static constexpr const char* kIconName = "ZorvexIcon";
-  static constexpr int kClientWidth = 640;
-  static constexpr int kClientHeight = 443;
+  static constexpr int kClientWidth = ClientView::kWidth;
+  static constexpr int kClientHeight = ClientView::kHeight;
 
   // onClosed runs once the window has been closed and hidden.
   explicit MainFrame(std::function<void()> onClosed);
 
-  QWidget& ClientArea() { return *centralWidget(); }
+  ClientView& Client() { return *client_; }
+  QWidget& ClientArea() { return *client_; }
+
+  // The logic that receives everything the window delivers; nullptr: none.
+  void SetEvents(ui::WindowEvents* events);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Command(std::int16_t id);
+  void DrawFrame(bool active);
+
   std::function<void()> onClosed_;
+  ClientView* client_;
+  ui::WindowEvents* events_ = nullptr;
+  bool watchingExposure_ = false;
+  bool drawnActive_ = false;
 };
 
 }  // namespace zorvex::qt

@@ -5,11 +5,11 @@
 
 #include <QApplication>
 
-#include "ui/qt/dialog_resources.h"
+#include "resources/dialog_templates.h"
 #include "ui/qt/icon_resources.h"
 #include "ui/qt/modal_wait.h"
+#include "ui/qt/program_text.h"
 #include "ui/qt/template_dialog.h"
-#include "ui/qt/windows1252.h"
 
 namespace zorvex::qt {
 
@@ -22,7 +22,7 @@ ReportWindow::~ReportWindow() = default;
 
 void ReportWindow::SetControlText(std::int16_t itemId, const char* text) {
   if (dialog_) {
-    qt::SetControlText(*dialog_, itemId, FromWindows1252(text));
+    qt::SetControlText(*dialog_, itemId, DisplayText(text));
   } else {
     std::fprintf(stderr, "%s\n", text);
   }
@@ -48,7 +48,7 @@ std::unique_ptr<DialogMainWindow> QtReportPlatform::CreateApplication(const char
                                                                       const char* className,
                                                                       const char* iconName) {
   std::unique_ptr<QDialog> dialog;
-  if (const ui::DialogTemplate* dialogTemplate = FindDialogResource(templateName)) {
+  if (const ui::DialogTemplate* dialogTemplate = resources::FindDialogTemplate(templateName)) {
     dialog = BuildTemplateDialog(*dialogTemplate);
     dialog->setProperty("application", QString::fromLatin1(appName));
     dialog->setProperty("windowClass", QString::fromLatin1(className));

@@ -1,13 +1,17 @@
 #include "ui/qt/template_dialog.h"
 
+#include <utility>
+#include <vector>
+
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/qt/icon_resources.h"
-#include "ui/qt/windows1252.h"
+#include "ui/qt/program_text.h"
 
 namespace zorvex::qt {
 
@@ -29,6 +33,25 @@ struct DialogUnits {
   int Y(int units) const { return static_cast<int>(units * y + 0.5); }
 };
 
+// True when the text marks a mnemonic ("&&" stands for "&" itself).
+bool HasMnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return true;
+    ++i;
+  }
+  return false;
+}
+
+QString WithoutMnemonics(const QString& text) {
+  QString plain;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    plain.append(text[i]);
+  }
+  return plain;
+}
+
 QLabel* MakeStaticText(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
@@ -43,20 +66,8 @@ QLabel* MakeIcon(const QString& name, QWidget* parent) {
   return label;
 }
 
-QPushButton* MakeButton(const ui::ControlTemplate& control, const QString& text, QDialog* dialog) {
-  auto* button = new QPushButton(text, dialog);
-  button->setDefault(control.kind == ui::ControlKind::DefaultPushButton);
-  button->setAutoDefault(false);
-  if (control.id == ui::kIdOk) {
-    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-  } else if (control.id == ui::kIdCancel) {
-    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
-  }
-  return button;
-}
-
 QWidget* MakeControl(const ui::ControlTemplate& control, QDialog* dialog) {
-  const QString text = FromWindows1252(control.text);
+  const QString text = DisplayText(control.text);
   switch (control.kind) {
     case ui::ControlKind::Edit: {
       auto* edit = new QLineEdit(text, dialog);
@@ -64,8 +75,12 @@ QWidget* MakeControl(const ui::ControlTemplate& control, QDialog* dialog) {
       return edit;
     }
     case ui::ControlKind::PushButton:
-    case ui::ControlKind::DefaultPushButton:
-      return MakeButton(control, text, dialog);
+    case ui::ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(text, dialog);
+      button->setAutoDefault(false);
+      button->setDefault(control.kind == ui::ControlKind::DefaultPushButton);
+      return button;
+    }
     case ui::ControlKind::CheckBox:
       return new QCheckBox(text, dialog);
     case ui::ControlKind::Icon:
@@ -76,24 +91,100 @@ QWidget* MakeControl(const ui::ControlTemplate& control, QDialog* dialog) {
   return MakeStaticText(text, dialog);
 }
 
+Qt::FocusPolicy FocusOf(const ui::ControlTemplate& control) {
+  if (control.kind == ui::ControlKind::StaticText || control.kind == ui::ControlKind::Icon) {
+    return Qt::NoFocus;
+  }
+  return control.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+// A static text's mnemonic moves the focus to the control that follows it;
+// with nothing to follow, the text is shown without its marks.
+void LinkMnemonics(const std::vector<QWidget*>& widgets) {
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(widgets[i]);
+    if (label == nullptr || !HasMnemonic(label->text())) continue;
+    if (i + 1 < widgets.size() && widgets[i + 1]->focusPolicy() != Qt::NoFocus) {
+      label->setBuddy(widgets[i + 1]);
+    } else {
+      label->setText(WithoutMnemonics(label->text()));
+    }
+  }
+}
+
 }  // namespace
 
 QString ControlObjectName(std::int16_t id) { return QStringLiteral("control%1").arg(id); }
 
-std::unique_ptr<QDialog> BuildTemplateDialog(const ui::DialogTemplate& dialog) {
-  auto result = std::make_unique<QDialog>();
-  result->setObjectName(FromWindows1252(dialog.name));
-  result->setWindowTitle(FromWindows1252(dialog.caption));
-  const DialogUnits units(result->font());
+TemplateDialog::TemplateDialog(const ui::DialogTemplate& dialog, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      position_(dialog.x, dialog.y) {
+  setObjectName(DisplayText(dialog.name));
+  setWindowTitle(DisplayText(dialog.caption));
+  AddControls(dialog);
+  const DialogUnits units(font());
+  setFixedSize(units.X(dialog.width), units.Y(dialog.height));
+}
+
+void TemplateDialog::AddControls(const ui::DialogTemplate& dialog) {
+  const DialogUnits units(font());
+  std::vector<QWidget*> widgets;
   for (const ui::ControlTemplate& control : dialog.controls) {
-    QWidget* widget = MakeControl(control, result.get());
+    QWidget* widget = MakeControl(control, this);
     if (control.id >= 0) widget->setObjectName(ControlObjectName(control.id));
-    widget->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setFocusPolicy(FocusOf(control));
     widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width),
                         units.Y(control.height));
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      const std::int16_t id = control.id;
+      connect(button, &QPushButton::clicked, this, [this, id] { ButtonPressed(id); });
+    }
+    widgets.push_back(widget);
   }
-  result->setFixedSize(units.X(dialog.width), units.Y(dialog.height));
-  return result;
+  LinkMnemonics(widgets);
+}
+
+void TemplateDialog::ButtonPressed(std::int16_t id) {
+  if (id == ui::kIdOk) {
+    accept();
+  } else if (id == ui::kIdCancel) {
+    reject();
+  } else if (listener_) {
+    listener_(id);
+  }
+}
+
+void TemplateDialog::SetButtonListener(std::function<void(std::int16_t id)> listener) {
+  listener_ = std::move(listener);
+}
+
+QWidget* TemplateDialog::Control(std::int16_t id) const {
+  return findChild<QWidget*>(ControlObjectName(id), Qt::FindDirectChildrenOnly);
+}
+
+void TemplateDialog::PlaceOver(const QWidget& widget) {
+  const DialogUnits units(font());
+  move(widget.mapToGlobal(QPoint(units.X(position_.x()), units.Y(position_.y()))));
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if ((key != Qt::Key_Return && key != Qt::Key_Enter) || event->modifiers() & ~Qt::KeypadModifier) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+  for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (target == nullptr && button->isDefault()) target = button;
+  }
+  if (target == nullptr) target = qobject_cast<QPushButton*>(Control(ui::kIdOk));
+  if (target != nullptr && target->isEnabled()) target->click();
+  event->accept();
+}
+
+std::unique_ptr<QDialog> BuildTemplateDialog(const ui::DialogTemplate& dialog) {
+  return std::make_unique<TemplateDialog>(dialog);
 }
 
 bool SetControlText(QDialog& dialog, std::int16_t id, const QString& text) {

@@ -1,9 +1,11 @@
 #pragma once
-// Dialogs built from the program's dialog templates. Positions and sizes are
-// in dialog units: a quarter of the dialog font's average character width
-// across, an eighth of its height down.
+// Dialogs built from the program's dialog templates: a modal frame with a
+// system menu, of the template's size. Positions and sizes are in dialog
+// units: a quarter of the dialog font's average character width across, an
+// eighth of its height down. "&" in a text marks the mnemonic letter.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -14,7 +16,31 @@
 namespace zorvex::qt {
 
 // The dialog's objectName is the template's name; every control with an
-// identifier is named "control<id>". The buttons OK and Cancel close it.
+// identifier is named "control<id>". OK accepts it and Cancel rejects it;
+// other push buttons tell the button listener and leave it open. Enter presses
+// the focused push button, else the default one, else OK.
+class TemplateDialog final : public QDialog {
+ public:
+  explicit TemplateDialog(const ui::DialogTemplate& dialog, QWidget* owner = nullptr);
+
+  void SetButtonListener(std::function<void(std::int16_t id)> listener);
+  // The control with this identifier; nullptr when there is none.
+  QWidget* Control(std::int16_t id) const;
+  // Moves the dialog to its template position, measured from the top left
+  // corner of the widget.
+  void PlaceOver(const QWidget& widget);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void AddControls(const ui::DialogTemplate& dialog);
+  void ButtonPressed(std::int16_t id);
+
+  std::function<void(std::int16_t)> listener_;
+  QPoint position_;  // in dialog units
+};
+
 std::unique_ptr<QDialog> BuildTemplateDialog(const ui::DialogTemplate& dialog);
 
 QString ControlObjectName(std::int16_t id);

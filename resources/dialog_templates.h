@@ -1,0 +1,34 @@
+#pragma once
+// The dialog templates the program carries as resources: "SORT_DLG" (the Sort
+// Settings dialog), "ABOUTBOX" and "FATALD" (the report dialog). Positions and
+// sizes are in dialog units.
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/windowing.h"
+
+namespace zorvex::resources {
+
+inline constexpr const char* kSortDialogName = "SORT_DLG";
+inline constexpr const char* kAboutBoxName = "ABOUTBOX";
+// The report dialog: one message of up to 255 characters in the static text
+// with identifier 2, and an OK button.
+inline constexpr const char* kReportDialogName = "FATALD";
+
+// Controls of the Sort Settings dialog.
+namespace sort_dialog {
+inline constexpr std::int16_t kFrom = 101;
+inline constexpr std::int16_t kTo = 102;
+inline constexpr std::int16_t kStepDown = 103;
+inline constexpr std::int16_t kStepUp = 104;
+inline constexpr std::int16_t kSortOnOpen = 105;
+inline constexpr std::int16_t kSortBack = 106;
+inline constexpr int kRangeTextMax = 4;
+}  // namespace sort_dialog
+
+// The template filed under this name, compared without regard to case;
+// nullptr when there is none.
+const ui::DialogTemplate* FindDialogTemplate(std::string_view name);
+
+}  // namespace zorvex::resources

@@ -1,0 +1,60 @@
+#include "ui/qt/menu_bar.h"
+
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QMenu>
+
+#include "ui/qt/program_text.h"
+
+namespace zorvex::qt {
+
+namespace {
+
+QString WithoutMnemonic(QString text) {
+  text.remove(QLatin1Char('&'));
+  return text;
+}
+
+void AddCommand(QWidget& owner, QAction* action, std::int16_t id,
+                const std::shared_ptr<const MenuHandlers>& handlers) {
+  action->setObjectName(ActionObjectName(id));
+  QObject::connect(action, &QAction::triggered, &owner, [handlers, id] {
+    if (handlers->command) handlers->command(id);
+  });
+}
+
+void AddPopup(QMenuBar& bar, const resources::MenuBarEntry& entry,
+              const std::shared_ptr<const MenuHandlers>& handlers) {
+  QMenu* popup = bar.addMenu(DisplayText(entry.text));
+  popup->setObjectName(QStringLiteral("menu") + WithoutMnemonic(DisplayText(entry.text)));
+  for (const resources::MenuItem& item : entry.items) {
+    if (item.id == 0) {
+      popup->addSeparator();
+    } else {
+      AddCommand(*popup, popup->addAction(DisplayText(item.text)), item.id, handlers);
+    }
+  }
+  QObject::connect(popup, &QMenu::aboutToHide, &bar, [handlers] {
+    if (handlers->popupClosed) handlers->popupClosed();
+  });
+}
+
+}  // namespace
+
+QString ActionObjectName(std::int16_t id) { return QStringLiteral("action%1").arg(id); }
+
+void BuildMenuBar(QMenuBar& bar, const std::vector<resources::MenuBarEntry>& menu,
+                  MenuHandlers handlers) {
+  const auto shared = std::make_shared<const MenuHandlers>(std::move(handlers));
+  for (const resources::MenuBarEntry& entry : menu) {
+    if (entry.items.empty()) {
+      AddCommand(bar, bar.addAction(DisplayText(entry.text)), entry.id, shared);
+    } else {
+      AddPopup(bar, entry, shared);
+    }
+  }
+}
+
+}  // namespace zorvex::qt

@@ -1,0 +1,27 @@
+#pragma once
+// The menu bar built from a menu resource: popups with their items and
+// separators, and commands placed directly on the bar. Every action is named
+// "action<id>" (e.g. "action24330"), every popup "menu<text>" ("menuFile").
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <QMenuBar>
+#include <QString>
+
+#include "resources/menu_resource.h"
+
+namespace zorvex::qt {
+
+struct MenuHandlers {
+  std::function<void(std::int16_t id)> command;  // a command was chosen
+  std::function<void()> popupClosed;             // a popup left the screen
+};
+
+void BuildMenuBar(QMenuBar& bar, const std::vector<resources::MenuBarEntry>& menu,
+                  MenuHandlers handlers);
+
+QString ActionObjectName(std::int16_t id);
+
+}  // namespace zorvex::qt

@@ -1,0 +1,124 @@
+#include "ui/qt/qt_windowing.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/qt/dialog_controls.h"
+#include "ui/qt/image_context.h"
+#include "ui/qt/input_queue.h"
+#include "ui/qt/program_text.h"
+#include "ui/qt/template_dialog.h"
+
+namespace zorvex::qt {
+
+namespace {
+
+Qt::CursorShape ShapeOf(ui::Cursor cursor) {
+  switch (cursor) {
+    case ui::Cursor::Wait:
+      return Qt::WaitCursor;
+    case ui::Cursor::Cross:
+      return Qt::CrossCursor;
+    case ui::Cursor::Arrow:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+bool IsPattern(const QString& name) {
+  return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
+// "*.PGN" as a filter that shows "*.PGN" and matches "*.[Pp][Gg][Nn]".
+QString CaseBlindFilter(const QString& pattern) {
+  QString blind;
+  for (const QChar c : pattern) {
+    if (c.isLetter() && c.toUpper() != c.toLower()) {
+      blind += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
+    } else {
+      blind += c;
+    }
+  }
+  return pattern + QStringLiteral(" (") + blind + QLatin1Char(')');
+}
+
+std::string SystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+QString DialogName(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+}  // namespace
+
+std::unique_ptr<ui::DrawingContext> QtWindowing::ClientContext() {
+  return std::make_unique<ImageContext>(frame_.Client());
+}
+
+void QtWindowing::RequestRepaint(bool erase) { frame_.Client().RequestPaint(erase); }
+
+ui::Cursor QtWindowing::SetCursor(ui::Cursor cursor) {
+  const ui::Cursor previous = cursor_;
+  cursor_ = cursor;
+  frame_.Client().setCursor(ShapeOf(cursor));
+  return previous;
+}
+
+ui::MessageAnswer QtWindowing::ShowMessage(std::string_view text, std::string_view caption,
+                                           ui::MessageButtons buttons) {
+  QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text),
+                  buttons == ui::MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                          : QMessageBox::Ok,
+                  &frame_);
+  box.setObjectName(QStringLiteral("messageBox"));
+  box.setTextFormat(Qt::PlainText);
+  const int answer = box.exec();
+  Uncovered();
+  return answer == QMessageBox::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::Cancel;
+}
+
+bool QtWindowing::RunOpenDialog(std::string& fileName) {
+  const QString initial = DialogName(fileName);
+  const bool pattern = IsPattern(initial);
+  const QString chosen =
+      QFileDialog::getOpenFileName(&frame_, QString(), pattern ? QString() : initial,
+                                   pattern ? CaseBlindFilter(initial) : QString(), nullptr,
+                                   QFileDialog::HideNameFilterDetails);
+  Uncovered();
+  if (chosen.isEmpty()) return false;
+  fileName = SystemName(chosen);
+  return true;
+}
+
+bool QtWindowing::RunSaveDialog(std::string& fileName) {
+  // The program asks before it overwrites a file.
+  const QString chosen = QFileDialog::getSaveFileName(&frame_, QString(), DialogName(fileName),
+                                                      QString(), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+  Uncovered();
+  if (chosen.isEmpty()) return false;
+  fileName = SystemName(chosen);
+  return true;
+}
+
+std::int16_t QtWindowing::RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) {
+  TemplateDialog window(dialog, &frame_.Client());
+  window.PlaceOver(frame_.Client());
+  QtDialogControls controls(window);
+  handler.TransferIn(controls);
+  window.SetButtonListener([&handler, &controls](std::int16_t id) {
+    handler.ButtonPressed(id, controls);
+  });
+  const bool confirmed = window.exec() == QDialog::Accepted;
+  if (confirmed) handler.TransferOut(controls);
+  Uncovered();
+  return confirmed ? ui::kIdOk : ui::kIdCancel;
+}
+
+bool QtWindowing::LeftButtonWaiting() { return LeftButtonPressWaiting(); }
+
+void QtWindowing::CloseMainWindow() { frame_.close(); }
+
+void QtWindowing::Uncovered() { frame_.Client().RequestPaint(false); }
+
+}  // namespace zorvex::qt

@@ -1,0 +1,36 @@
+#pragma once
+// The windowing operations on Qt, for the program's main window. Modal
+// dialogs, message boxes and file dialogs open over the main window; when
+// they close, the window is painted again as if they had uncovered it.
+
+#include "ui/qt/main_frame.h"
+#include "ui/windowing.h"
+
+namespace zorvex::qt {
+
+class QtWindowing final : public ui::Windowing {
+ public:
+  explicit QtWindowing(MainFrame& frame) : frame_(frame) {}
+
+  std::unique_ptr<ui::DrawingContext> ClientContext() override;
+  void RequestRepaint(bool erase) override;
+  ui::Cursor SetCursor(ui::Cursor cursor) override;
+  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                                ui::MessageButtons buttons) override;
+  // A name holding "*" or "?" is the filter the dialog starts on, matched
+  // without regard to case; any other name is the one proposed. The chosen
+  // name comes back whole, as the system spells it.
+  bool RunOpenDialog(std::string& fileName) override;
+  bool RunSaveDialog(std::string& fileName) override;
+  std::int16_t RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) override;
+  bool LeftButtonWaiting() override;
+  void CloseMainWindow() override;
+
+ private:
+  void Uncovered();
+
+  MainFrame& frame_;
+  ui::Cursor cursor_ = ui::Cursor::Arrow;
+};
+
+}  // namespace zorvex::qt
