@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
+  libxcb1-dev libxcb-xinput-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth
