@@ -1,19 +1,49 @@
 #include "pgn/line_shape.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zorvex {
+
+namespace {
+
+std::uint64_t LoadWord(const char* text) {
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+  return word;
+}
+
+// The high bit of each byte of word that equals c, and no other bit.
+std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+}  // namespace
 
 LineShape ScanLine(const char* text, std::size_t length) {
   if (length == 0) return {};
-  if (text[0] == ' ' || text[length - 1] == ' ' || text[length - 1] == '\t') return {false, false};
-  // Flags gathered without branches, so that the compiler can take many
-  // characters at a time.
-  unsigned irregular = 0;
-  unsigned dotByBlank = 0;
-  for (std::size_t i = 0; i + 1 < length; ++i) {
-    const unsigned char a = static_cast<unsigned char>(text[i]);
-    const unsigned char b = static_cast<unsigned char>(text[i + 1]);
-    irregular |= static_cast<unsigned>(a == '\t') | (static_cast<unsigned>(a == ' ') & (b == ' '));
-    dotByBlank |= (static_cast<unsigned>(a == '.') & (b == ' ')) | (static_cast<unsigned>(a == ' ') & (b == '.'));
+  if (text[0] == ' ' || text[length - 1] == ' ') return {false, false};
+  // Eight characters at a time, each byte of `now` beside the same byte of
+  // `next`, which holds the following character whatever the byte order.
+  std::uint64_t irregular = 0;
+  std::uint64_t dotByBlank = 0;
+  std::size_t i = 0;
+  for (; i + 9 <= length; i += 8) {
+    const std::uint64_t now = LoadWord(text + i);
+    const std::uint64_t next = LoadWord(text + i + 1);
+    const std::uint64_t blanks = BytesEqual(now, ' ');
+    const std::uint64_t nextBlanks = BytesEqual(next, ' ');
+    irregular |= BytesEqual(now, '\t') | (blanks & nextBlanks);
+    dotByBlank |= (BytesEqual(now, '.') & nextBlanks) | (blanks & BytesEqual(next, '.'));
+  }
+  for (; i < length; ++i) {
+    const char c = text[i];
+    const char next = i + 1 < length ? text[i + 1] : '\0';
+    irregular |= static_cast<std::uint64_t>(c == '\t' || (c == ' ' && next == ' '));
+    dotByBlank |= static_cast<std::uint64_t>((c == '.' && next == ' ') || (c == ' ' && next == '.'));
   }
   if (irregular != 0) return {false, false};
   return {true, dotByBlank != 0};
