@@ -37,7 +37,9 @@ class AnsweringConsole final : public TextConsole {
   TextConsole* previous_;
 };
 
-std::int64_t FileSize() { return static_cast<std::int64_t>(std::filesystem::file_size(kCollection)); }
+std::int64_t FileSize() {
+  return static_cast<std::int64_t>(std::filesystem::file_size(kCollection));
+}
 
 // Bytes of the file up to the end of its first `lines` lines (CR LF ends).
 std::int64_t BytesOfLines(std::int32_t lines) {

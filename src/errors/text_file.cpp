@@ -139,8 +139,7 @@ int DiskTextFile::FillBlock() {
 
 std::ptrdiff_t DiskTextFile::Next(char c, std::ptrdiff_t& cache) {
   if (cache < pos_) {
-    const void* found =
-        std::memchr(block_.get() + pos_, c, static_cast<std::size_t>(end_ - pos_));
+    const void* found = std::memchr(block_.get() + pos_, c, static_cast<std::size_t>(end_ - pos_));
     cache = found != nullptr ? static_cast<const char*>(found) - block_.get() : end_;
   }
   return cache;

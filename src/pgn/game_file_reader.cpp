@@ -50,9 +50,8 @@ std::string NameMessage(std::string_view before, std::string_view name, std::str
 
 std::string CouldNotOpen(int ioResult, std::string_view name) {
   const int code = std::min(ioResult, int{std::numeric_limits<std::int16_t>::max()});
-  return NameMessage("I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) +
-                         " Could not open ",
-                     name, "");
+  return NameMessage(
+      "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open ", name, "");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include "errors/console.h"
 #include "errors/text_utils.h"
-#include "pgn/line_shape.h"
 #include "pgn/dot_spacing.h"
+#include "pgn/line_shape.h"
 #include "pgn/move_one.h"
 
 namespace zorvex {

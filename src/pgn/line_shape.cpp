@@ -43,7 +43,8 @@ LineShape ScanLine(const char* text, std::size_t length) {
     const char c = text[i];
     const char next = i + 1 < length ? text[i + 1] : '\0';
     irregular |= static_cast<std::uint64_t>(c == '\t' || (c == ' ' && next == ' '));
-    dotByBlank |= static_cast<std::uint64_t>((c == '.' && next == ' ') || (c == ' ' && next == '.'));
+    dotByBlank |=
+        static_cast<std::uint64_t>((c == '.' && next == ' ') || (c == ' ' && next == '.'));
   }
   if (irregular != 0) return {false, false};
   return {true, dotByBlank != 0};

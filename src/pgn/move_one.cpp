@@ -9,7 +9,9 @@ namespace {
 // The character at i, or a zero that matches nothing when i is past the end.
 char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
 
-bool IsOneOf(char c, std::string_view set) { return c != '\0' && set.find(c) != std::string_view::npos; }
+bool IsOneOf(char c, std::string_view set) {
+  return c != '\0' && set.find(c) != std::string_view::npos;
+}
 
 bool OnBoundary(std::string_view text, std::size_t p) {
   return p == 0 || IsOneOf(text[p - 1], "\t\n\r ");
@@ -28,7 +30,8 @@ bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
   if (c2 == 'N' && IsOneOf(c3, kKnightFiles)) return OnBoundary(text, p);
   if ((c2 == 'b' || c2 == 'g') && c3 == '1') {
     if (At(text, p + 5) == '3' && IsOneOf(At(text, p + 4), kKnightFiles)) return true;
-    return At(text, p + 4) == '-' && At(text, p + 6) == '3' && IsOneOf(At(text, p + 5), kKnightFiles);
+    return At(text, p + 4) == '-' && At(text, p + 6) == '3' &&
+           IsOneOf(At(text, p + 5), kKnightFiles);
   }
   return false;
 }

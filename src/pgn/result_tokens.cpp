@@ -13,7 +13,8 @@ bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultC
   result = kNoResult;
   if (line.empty() || line.back() == ']') return false;
   const std::size_t lastBlank = line.rfind(' ');
-  const std::string_view word = lastBlank == std::string_view::npos ? line : line.substr(lastBlank + 1);
+  const std::string_view word =
+      lastBlank == std::string_view::npos ? line : line.substr(lastBlank + 1);
   if (word.size() > kMaxResultTokenLength || allTokens.find(word) == std::string_view::npos) {
     return false;
   }

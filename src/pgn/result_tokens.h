@@ -27,11 +27,24 @@ inline constexpr std::size_t kMaxResultTokenLength = 7;
 // Searched in this order; compared byte for byte, case-sensitively. Rows 15
 // and 16 are the Windows ANSI bytes of the half-half and the guillemet draws.
 inline constexpr std::array<ResultToken, 18> ResultTokens = {{
-    {"1-0", kWhiteWon},      {"1/2-1/2", kDrawn}, {"1/2", kDrawn},    {"0-1", kBlackWon},
-    {"(1-0)", kWhiteWon},    {"(0-1)", kBlackWon}, {"(draw)", kDrawn}, {"1:0", kWhiteWon},
-    {"0:1", kBlackWon},      {"0.5", kDrawn},     {"(DRAW)", kDrawn}, {"*", kNoResult},
-    {"DRAW", kDrawn},        {"Draw", kDrawn},    {"\xBD-\xBD", kDrawn}, {"\xAB-\xBB", kDrawn},
-    {"+-+", kDrawn},         {"4:4", kDrawn},
+    {"1-0", kWhiteWon},
+    {"1/2-1/2", kDrawn},
+    {"1/2", kDrawn},
+    {"0-1", kBlackWon},
+    {"(1-0)", kWhiteWon},
+    {"(0-1)", kBlackWon},
+    {"(draw)", kDrawn},
+    {"1:0", kWhiteWon},
+    {"0:1", kBlackWon},
+    {"0.5", kDrawn},
+    {"(DRAW)", kDrawn},
+    {"*", kNoResult},
+    {"DRAW", kDrawn},
+    {"Draw", kDrawn},
+    {"\xBD-\xBD", kDrawn},
+    {"\xAB-\xBB", kDrawn},
+    {"+-+", kDrawn},
+    {"4:4", kDrawn},
 }};
 
 // The concatenation of the tokens in table order (68 characters): a word that

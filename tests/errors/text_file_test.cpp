@@ -26,9 +26,8 @@ class TextFileTest : public ::testing::Test {
   void SetUp() override {
     TakeIOResult();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              ("zorvex-textfile-" + std::string(info->name()) + "-" +
-               std::to_string(std::random_device{}()));
+    folder_ = fs::temp_directory_path() / ("zorvex-textfile-" + std::string(info->name()) + "-" +
+                                           std::to_string(std::random_device{}()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -86,9 +85,15 @@ TEST_F(TextFileTest, LineEndsAndCtrlZ) {
       {"final empty line", "a\r\n\r\n", {"a", ""}},
       {"no final line end", "a\r\nlast", {"a", "last"}},
       {"empty file", "", {}},
-      {"Ctrl-Z first", "\x1A" "a\r\n", {}},
+      {"Ctrl-Z first",
+       "\x1A"
+       "a\r\n",
+       {}},
       {"Ctrl-Z ends the text", "a\x1A\r\nb\r\n", {"a"}},
-      {"Ctrl-Z after a line end", "a\r\n\x1A" "b", {"a"}},
+      {"Ctrl-Z after a line end",
+       "a\r\n\x1A"
+       "b",
+       {"a"}},
       {"blanks and tabs are characters", " \t \r\n", {" \t "}},
   };
   for (const Case& c : cases) {

@@ -40,10 +40,27 @@ TEST(CloseUpDots, ExamplesOfTheStoredForm) {
 
 TEST(CloseUpDots, AgreesWithRepeatedReplacing) {
   const std::vector<std::string> runs = {
-      "1 . . e4",  ". . ",         " .",          " .e4\r .e5",   "\r. \r .",     "1.  e4",
-      "a  .  b",   "...",          " . . . ",     "1.e4 e5 . ",   "",             " ",
-      ".",         "x .\r. y",     "  .",         ". \t.",        "1-0 .",        "e4 . 1-0",
-      "0.5",       "3 . Bb5 a6 ", "Ch . of . Europe",
+      "1 . . e4",
+      ". . ",
+      " .",
+      " .e4\r .e5",
+      "\r. \r .",
+      "1.  e4",
+      "a  .  b",
+      "...",
+      " . . . ",
+      "1.e4 e5 . ",
+      "",
+      " ",
+      ".",
+      "x .\r. y",
+      "  .",
+      ". \t.",
+      "1-0 .",
+      "e4 . 1-0",
+      "0.5",
+      "3 . Bb5 a6 ",
+      "Ch . of . Europe",
   };
   for (const std::string& text : runs) EXPECT_EQ(OnePass(text), RepeatedReplace(text)) << text;
 

@@ -61,9 +61,10 @@ TEST_F(GameFileReader, FilesWithoutGames) {
 
 TEST_F(GameFileReader, StoresNormalizedLinesJoinedByCr) {
   ASSERT_TRUE(Open(FixturePath("two_games.pgn")));
-  EXPECT_EQ(StoredTexts(), (Texts{"[Event \"Ch.of Europe\"]\r[Site \"Somewhere\"]\r"
-                                  "[Result \"1-0\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0",
-                                  "[Event \"Second\"]\r[Result \"1/2-1/2\"]\r1.d4 d5 2.c4\r1/2-1/2"}));
+  EXPECT_EQ(StoredTexts(),
+            (Texts{"[Event \"Ch.of Europe\"]\r[Site \"Somewhere\"]\r"
+                   "[Result \"1-0\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0",
+                   "[Event \"Second\"]\r[Result \"1/2-1/2\"]\r1.d4 d5 2.c4\r1/2-1/2"}));
   const GameRecord& first = StoredGames().Game(1);
   EXPECT_EQ(first.MoveText(), "1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6");
   EXPECT_EQ(first.text[static_cast<std::size_t>(first.moveOneOffset + first.moveTextLength)], ' ');
@@ -78,7 +79,9 @@ TEST_F(GameFileReader, StoresNormalizedLinesJoinedByCr) {
 }
 
 TEST_F(GameFileReader, QuietEndings) {
-  const char* endings[] = {"", "\r\n", "\r\n\r\n  \r\n", "\n\n", "\r\n\x1A" "1.d4 unread"};
+  const char* endings[] = {"", "\r\n", "\r\n\r\n  \r\n", "\n\n",
+                           "\r\n\x1A"
+                           "1.d4 unread"};
   for (const char* ending : endings) {
     FreeGameTable();
     ASSERT_TRUE(Open(Put(std::string("1.e4 e5 1-0\r\n1.d4 d5 0-1") + ending)));
@@ -99,8 +102,8 @@ TEST_F(GameFileReader, GameTextLimit) {
     const std::string tag = "[Event \"x\"]\r\n";
     const std::string start = "1.e4 ";
     const std::string end = " 1-0\r\n";
-    return tag + start + std::string(length - (tag.size() - 1) - start.size() - (end.size() - 2), 'e') +
-           end;
+    return tag + start +
+           std::string(length - (tag.size() - 1) - start.size() - (end.size() - 2), 'e') + end;
   };
   ASSERT_TRUE(Open(Put(game(9000))));
   ASSERT_EQ(StoredGames().gameCount, 1);
@@ -117,9 +120,10 @@ TEST_F(GameFileReader, GameTextLimit) {
 }
 
 TEST_F(GameFileReader, WhichLinesEndAGame) {
-  ASSERT_TRUE(Open(Put("[Result \"1-0\"]\r\n1.e4 e5 1-0\r\n"
-                       "1.e4 Draw\n1.d4 DRAW\n1.c4 draw\n1.Nf3 (draw)\n"
-                       "1.f4 \xBD-\xBD\n1.b3 \xAB-\xBB\n1.g3 0-1\n1.b4 (1-0)\n1.d3 1-0]\n1.e3 *\n")));
+  ASSERT_TRUE(
+      Open(Put("[Result \"1-0\"]\r\n1.e4 e5 1-0\r\n"
+               "1.e4 Draw\n1.d4 DRAW\n1.c4 draw\n1.Nf3 (draw)\n"
+               "1.f4 \xBD-\xBD\n1.b3 \xAB-\xBB\n1.g3 0-1\n1.b4 (1-0)\n1.d3 1-0]\n1.e3 *\n")));
   EXPECT_EQ(StoredTexts(), (Texts{"[Result \"1-0\"]\r1.e4 e5 1-0", "1.e4 Draw", "1.d4 DRAW",
                                   "1.c4 draw\r1.Nf3 (draw)", "1.f4 \xBD-\xBD", "1.b3 \xAB-\xBB",
                                   "1.g3 0-1", "1.b4 (1-0)", "1.d3 1-0]\r1.e3 *"}));
@@ -131,9 +135,10 @@ TEST_F(GameFileReader, WhichLinesEndAGame) {
 }
 
 TEST_F(GameFileReader, MoveOneMissingDropsTheGame) {
-  ASSERT_TRUE(Open(Put("[Event \"a\"]\r\n1 e4 e5 1-0\r\n\r\n"
-                       "[Event \"b\"]\r\n1...e5 2.Nf3 0-1\r\n"
-                       "[Event \"c\"]\r\n1.d4 *\r\n")));
+  ASSERT_TRUE(
+      Open(Put("[Event \"a\"]\r\n1 e4 e5 1-0\r\n\r\n"
+               "[Event \"b\"]\r\n1...e5 2.Nf3 0-1\r\n"
+               "[Event \"c\"]\r\n1.d4 *\r\n")));
   EXPECT_EQ(StoredTexts(), (Texts{"[Event \"a\"]\r1 e4 e5 1-0", "[Event \"c\"]\r1.d4 *"}));
   EXPECT_EQ(StoredGames().Game(1).MoveText(), "1 e4 e5");
   EXPECT_EQ(console.Transcript(), Place(5, 1) + Notice("Move 1 not found"));
@@ -141,7 +146,8 @@ TEST_F(GameFileReader, MoveOneMissingDropsTheGame) {
 
 TEST_F(GameFileReader, FourThousandGamesShowTheNoticeAndTheRestIsNotRead) {
   std::string games;
-  for (int k = 1; k <= MaxGames; ++k) games += "[Round \"" + std::to_string(k) + "\"]\r\n1.e4 1-0\r\n";
+  for (int k = 1; k <= MaxGames; ++k)
+    games += "[Round \"" + std::to_string(k) + "\"]\r\n1.e4 1-0\r\n";
   ASSERT_TRUE(Open(Put(games)));
   EXPECT_EQ(StoredGames().gameCount, 4000);
   EXPECT_EQ(StoredGames().Game(4000).text, "[Round \"4000\"]\r1.e4 1-0");
@@ -167,7 +173,8 @@ TEST_F(GameFileReader, QuitAtAPauseEndsTheProgramWithZero) {
   const std::string path = Put("1...e5 1-0\r\n1.e4 1-0\r\n");
   EXPECT_EQ(HaltCodeOf([&] { Open(path); }), 0);
   EXPECT_TRUE(console.Closed());
-  EXPECT_EQ(console.Transcript(), Place(1, 0) + "\nMove 1 not found\n\n Press Enter to continue...  q \n");
+  EXPECT_EQ(console.Transcript(),
+            Place(1, 0) + "\nMove 1 not found\n\n Press Enter to continue...  q \n");
 }
 
 TEST_F(GameFileReader, LongNamesOpenTheRightFileAndMessagesStayShort) {

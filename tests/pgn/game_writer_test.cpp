@@ -66,7 +66,8 @@ TEST_F(WriteGameTest, AFailedWriteIsReportedAt614) {
   EXPECT_EQ(HaltCodeOf([&] { WriteGame(file, "[Event \"a\"]\r1.e4 1-0"); }), std::nullopt);
   EXPECT_EQ(HaltCodeOf([&] { WriteGame(file, "[Event \"b\"]\r1.d4 *"); }), 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
-  EXPECT_EQ(report.Dialogs().front().text, "An I/O error has occurred at 614. The result code is 61");
+  EXPECT_EQ(report.Dialogs().front().text,
+            "An I/O error has occurred at 614. The result code is 61");
   EXPECT_EQ(file.Written(), "\r\n[Event \"a\"]\r\n\r\n1.e4 1-0\r\n\r\n[");
 }
 

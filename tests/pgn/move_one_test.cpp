@@ -29,12 +29,12 @@ TEST(FindMoveOne, FirstMoveForms) {
       {"31.e4 *", -1},
       {"21.Nf3 *", -1},
       {"a1.e4 *", -1},
-      {"1.Nd5 *", -1},   // knight moves to files d and e are no first moves
+      {"1.Nd5 *", -1},  // knight moves to files d and e are no first moves
       {"1.a5 *", -1},
       {"1.g1h4 *", -1},
       {"1.Ke2 *", -1},
       {"1-0", -1},
-      {"1.e", -1},       // past the end matches nothing
+      {"1.e", -1},  // past the end matches nothing
       {"1.g1", -1},
       {"1.g1-", -1},
       {"21.g1f3 *", 1},  // written from its home square: no boundary needed

@@ -30,7 +30,8 @@ void ReaderTest::TearDown() {
 
 std::string ReaderTest::Put(std::string_view bytes, const std::string& name) const {
   const fs::path path = folder / name;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
 

@@ -70,7 +70,8 @@ class SampleCollections : public testing::ReaderTest {
 };
 
 TEST_F(SampleCollections, UnixAndCrLfLineEndsStoreTheSameGames) {
-  const std::string exceed = "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... \n";
+  const std::string exceed =
+      "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... \n";
   struct Case {
     const char* file;
     std::int16_t stored;
