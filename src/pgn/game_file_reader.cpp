@@ -93,6 +93,9 @@ bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& messag
   table.Create();
   const bool stored = ReadAllGames(MaxGames, file, table.gameCount, table.Records());
   file.Close();
+  // A read that failed part way ended the file early; its code must not stay
+  // pending, or the next file operation (a save) would silently do nothing.
+  TakeIOResult();
   if (!stored) {
     message = "No games to get";
     return false;
