@@ -11,6 +11,7 @@ class FakeWindowing::Context final : public ui::DrawingContext {
   explicit Context(FakeWindowing& owner) : owner_(owner) {
     ++owner_.contextsOpen;
     ++owner_.contextsTaken;
+    owner_.mostContextsOpen = std::max(owner_.mostContextsOpen, owner_.contextsOpen);
   }
   ~Context() override { --owner_.contextsOpen; }
   void FillRect(const ui::Rect& rect, ui::Rgb colour) override { owner_.Fill_(rect, colour); }

@@ -52,6 +52,8 @@ class FakeWindowing final : public ui::Windowing {
 
   ui::Rgb Pixel(int x, int y) const { return canvas_[static_cast<std::size_t>(y * kWidth + x)]; }
   void ClearCanvas(ui::Rgb colour = kBackground);
+  // The cursor now shown.
+  ui::Cursor CurrentCursor() const { return cursor_; }
 
   // Recorded.
   std::vector<Fill> fills;
@@ -63,6 +65,7 @@ class FakeWindowing final : public ui::Windowing {
   std::vector<std::string> dialogsRun;                         // template names
   int contextsOpen = 0;
   int contextsTaken = 0;
+  int mostContextsOpen = 0;  // the most contexts ever open at the same time
   int closeRequests = 0;
 
   // Scripts.

@@ -1,0 +1,185 @@
+#include "ui/main_window.h"
+
+#include <string>
+#include <utility>
+
+#include "pgn/game_info.h"
+#include "resources/dialog_templates.h"
+#include "resources/menu_resource.h"
+#include "ui/grid_painting.h"
+#include "ui/grid_pointing.h"
+#include "ui/info_box.h"
+#include "ui/row_marks.h"
+#include "ui/sort_dialog.h"
+
+namespace zorvex::ui {
+
+MainWindow::MainWindow(Windowing& windowing, GameLoader load, GameTextSource texts)
+    : windowing_(windowing), load_(std::move(load)), texts_(std::move(texts)) {
+  // The range settings are those the Sort Settings give the first record.
+  ApplySortTransfer(state_.sortTransfer, state_.list.state);
+}
+
+void MainWindow::Command(std::int16_t id) {
+  using namespace resources::command;
+  switch (id) {
+    case kOpen:
+      Open();
+      break;
+    case kSaveMarked:
+    case kSaveMarkedAs:
+      // Saving the marked games is not part of the program yet.
+      break;
+    case kExit:
+      windowing_.CloseMainWindow();
+      break;
+    case kSortSettings:
+      // Nor is the Sort Settings dialog.
+      break;
+    case kAbout:
+      ShowAbout();
+      break;
+    case kMarkAll:
+    case kUnmarkAll:
+      // Nor are the marking of all games and its undoing.
+      break;
+    case kDropBlue:
+      DropChannel(&ColourFilters::dropBlue);
+      break;
+    case kDropGreen:
+      DropChannel(&ColourFilters::dropGreen);
+      break;
+    case kDropRed:
+      DropChannel(&ColourFilters::dropRed);
+      break;
+    case kFullColours:
+      RestoreFullColours();
+      break;
+    case kZoom:
+      ToggleZoom();
+      break;
+    case kRefresh:
+      Refresh();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::Paint() {
+  if (state_.fileOpen && !state_.painting) PaintGrid(state_, windowing_);
+}
+
+void MainWindow::LeftButtonDown(Point at) {
+  if (state_.fileOpen) LeftClickOnList(at);
+  // Any left click uses up a pending zoom, wherever it lands.
+  EndPendingZoom();
+}
+
+void MainWindow::LeftButtonUp(Point) {}
+
+void MainWindow::RightButtonDown(Point at) {
+  if (!state_.fileOpen) return;
+  state_.mousePoint = at;
+  const std::int16_t row = GameAt(state_);
+  if (row < 1) return;
+  InvertMark(state_.list, row);
+  PaintMargin(state_, windowing_);
+}
+
+void MainWindow::MouseMove(Point) {
+  if (!state_.zoomPending) return;
+  // Keep the cursor from before the cross-hair, not the cross-hair itself.
+  const Cursor before = windowing_.SetCursor(Cursor::Cross);
+  if (before != Cursor::Cross) state_.savedCursor = before;
+}
+
+void MainWindow::KeyDown(int virtualKey) {
+  if (virtualKey != kVirtualKeyInsert || !state_.fileOpen || state_.currentGame < 1) return;
+  state_.currentGame = InvertAndAdvance(state_.list, state_.currentGame);
+  PaintMargin(state_, windowing_);
+}
+
+// The title bar always looks active.
+bool MainWindow::FrameActivation(bool) { return true; }
+
+void MainWindow::Open() {
+  state_.openFileName = "*.PGN";
+  if (windowing_.RunOpenDialog(state_.openFileName)) OpenFile(state_, windowing_, load_);
+}
+
+void MainWindow::ShowAbout() {
+  const DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutBoxName);
+  if (about == nullptr) return;
+  DialogHandler noLogic;
+  windowing_.RunDialog(*about, noLogic);
+}
+
+void MainWindow::ToggleZoom() {
+  if (!state_.zoomed) {
+    state_.zoomPending = true;
+    return;
+  }
+  state_.zoomed = false;
+  state_.rects = ComputeGridRects(state_.list.state, state_.zoomed);
+  windowing_.RequestRepaint(true);
+}
+
+void MainWindow::Refresh() {
+  state_.painting = false;
+  state_.highlightShared = !state_.highlightShared;
+  windowing_.RequestRepaint(false);
+}
+
+// The display follows at the next repaint, the sort at the next sort.
+void MainWindow::DropChannel(bool ColourFilters::*channel) {
+  state_.filters.fullColours = false;
+  state_.filters.*channel = true;
+}
+
+void MainWindow::RestoreFullColours() { state_.filters = ColourFilters{}; }
+
+void MainWindow::LeftClickOnList(Point at) {
+  state_.mousePoint = at;
+  const ClickRegion region = RegionAt(state_.rects, at);
+  switch (region) {
+    case ClickRegion::MarkColumn:
+      RenumberOrderBars(state_.list);
+      PaintMargin(state_, windowing_);
+      break;
+    case ClickRegion::Grid:
+      if (state_.zoomPending) {
+        ZoomIn(at.y);
+        break;
+      }
+      [[fallthrough]];
+    case ClickRegion::Excess:
+      ShowGameInfo(PlyAt(state_.list.state, region, at.x));
+      break;
+    case ClickRegion::Elsewhere:
+      break;
+  }
+}
+
+void MainWindow::ZoomIn(int y) {
+  state_.zoomed = true;
+  state_.list.state.zoomTop = ZoomTopFor(state_.list.state, y);
+  state_.rects = ComputeGridRects(state_.list.state, state_.zoomed);
+  windowing_.RequestRepaint(true);
+}
+
+void MainWindow::ShowGameInfo(std::int16_t ply) {
+  const std::int16_t row = GameAt(state_);
+  if (row < 1) return;
+  const std::int16_t game = state_.list.Row(row).gameNumber;
+  const std::string text = GameInfoText(texts_(game), game, ply);
+  ShowInfoBox(windowing_, LayoutOf(state_.list.state, state_.zoomed).height, text);
+}
+
+void MainWindow::EndPendingZoom() {
+  if (!state_.zoomPending) return;
+  state_.zoomPending = false;
+  windowing_.SetCursor(state_.savedCursor);
+}
+
+}  // namespace zorvex::ui

@@ -1,0 +1,24 @@
+#pragma once
+// Opening a game file into the main window's list: load, sort when Sort on
+// Open is set, flag shared positions, and have the whole grid repainted.
+
+#include <functional>
+#include <string>
+
+#include "gamelist/game_list.h"
+#include "ui/main_window_state.h"
+#include "ui/windowing.h"
+
+namespace zorvex::ui {
+
+// Fills the list from the named file and derives its grid measures; a file
+// that cannot be loaded ends the program inside it.
+using GameLoader =
+    std::function<void(const std::string& fileName, GameList& list, Windowing& windowing)>;
+
+// Loads openFileName under the wait cursor. Leaves zoom and the current game,
+// needs a new save name, and sorts with the channel mode of the present
+// colour filters. A pending zoom survives, and with it the cursor it restores.
+void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load);
+
+}  // namespace zorvex::ui
