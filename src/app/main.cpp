@@ -1,18 +1,13 @@
-// Zorvex: one main window; every end of the program goes through Halt, which
-// lets an open console window stay until the user has closed it.
+// Zorvex: the application object runs the program; a file named on the
+// command line is opened at the start as File > Open would open it.
 
 #include <QApplication>
 
-#include "errors/halt.h"
-#include "ui/qt/main_frame.h"
-#include "ui/qt/program_shell.h"
+#include "ui/qt/zorvex_app.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zorvex"));
-  zorvex::qt::ProgramShell shell;
-  zorvex::qt::MainFrame window([] { zorvex::Halt(zorvex::kExitNormal); });
-  window.show();
-  QApplication::exec();
-  zorvex::Halt(zorvex::kExitNormal);
+  zorvex::qt::ZorvexApp zorvex;
+  if (argc > 1) zorvex.OpenAtStart(argv[1]);
+  zorvex.Run();
 }

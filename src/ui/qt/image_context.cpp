@@ -12,7 +12,9 @@ namespace zorvex::qt {
 
 namespace {
 
+// Empty when the rectangle has no width or height.
 QRect ToQRect(const ui::Rect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return {};
   return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "ui/qt/dialog_controls.h"
@@ -78,12 +79,20 @@ ui::MessageAnswer QtWindowing::ShowMessage(std::string_view text, std::string_vi
 }
 
 bool QtWindowing::RunOpenDialog(std::string& fileName) {
+  if (openAnswer_) {
+    fileName = std::move(*openAnswer_);
+    openAnswer_.reset();
+    return true;
+  }
   const QString initial = DialogName(fileName);
-  const bool pattern = IsPattern(initial);
-  const QString chosen =
-      QFileDialog::getOpenFileName(&frame_, QString(), pattern ? QString() : initial,
-                                   pattern ? CaseBlindFilter(initial) : QString(), nullptr,
-                                   QFileDialog::HideNameFilterDetails);
+  const QFileInfo place(initial);
+  const bool pattern = IsPattern(place.fileName());
+  const QString start = !pattern ? initial
+                        : initial.contains(QLatin1Char('/')) ? place.path()
+                                                             : QString();
+  const QString chosen = QFileDialog::getOpenFileName(
+      &frame_, QString(), start, pattern ? CaseBlindFilter(place.fileName()) : QString(), nullptr,
+      QFileDialog::HideNameFilterDetails);
   Uncovered();
   if (chosen.isEmpty()) return false;
   fileName = SystemName(chosen);

@@ -3,6 +3,9 @@
 // dialogs, message boxes and file dialogs open over the main window; when
 // they close, the window is painted again as if they had uncovered it.
 
+#include <optional>
+#include <string>
+
 #include "ui/qt/main_frame.h"
 #include "ui/windowing.h"
 
@@ -17,8 +20,9 @@ class QtWindowing final : public ui::Windowing {
   ui::Cursor SetCursor(ui::Cursor cursor) override;
   ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
                                 ui::MessageButtons buttons) override;
-  // A name holding "*" or "?" is the filter the dialog starts on, matched
-  // without regard to case; any other name is the one proposed. The chosen
+  // A name whose last part holds "*" or "?" is the filter the dialog starts
+  // on (in the folder before it, if any), matched without regard to case; any
+  // other name is the one proposed. The chosen
   // name comes back whole, as the system spells it.
   bool RunOpenDialog(std::string& fileName) override;
   bool RunSaveDialog(std::string& fileName) override;
@@ -26,11 +30,16 @@ class QtWindowing final : public ui::Windowing {
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override;
 
+  // The next open dialog is not shown: it answers with this name, as if the
+  // user had chosen it (a file named when the program is started).
+  void AnswerNextOpenDialog(std::string fileName) { openAnswer_ = std::move(fileName); }
+
  private:
   void Uncovered();
 
   MainFrame& frame_;
   ui::Cursor cursor_ = ui::Cursor::Arrow;
+  std::optional<std::string> openAnswer_;
 };
 
 }  // namespace zorvex::qt

@@ -1,0 +1,107 @@
+// The main window's menu bar as menu resource 100 gives it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QTest>
+
+#include "recording_events.h"
+#include "ui/qt/main_frame.h"
+
+namespace zorvex::qt {
+namespace {
+
+struct Item {
+  const char* text;  // nullptr: a separator
+  std::int16_t id;
+};
+
+struct Popup {
+  const char* text;
+  const char* objectName;
+  std::vector<Item> items;
+};
+
+QStringList ItemsOf(const QMenu& menu) {
+  QStringList items;
+  for (const QAction* action : menu.actions()) {
+    items << (action->isSeparator() ? QStringLiteral("-")
+                                    : action->text() + QLatin1Char('=') + action->objectName());
+  }
+  return items;
+}
+
+QStringList Expected(const std::vector<Item>& items) {
+  QStringList expected;
+  for (const Item& item : items) {
+    expected << (item.text == nullptr
+                     ? QStringLiteral("-")
+                     : QString::fromLatin1(item.text) + QStringLiteral("=action%1").arg(item.id));
+  }
+  return expected;
+}
+
+TEST(MenuBar, PopupsHoldTheirItemsWithTextsAndIdentifiers) {
+  MainFrame frame({});
+  const Popup popups[] = {
+      {"&File",
+       "menuFile",
+       {{"&Open...", 24330},
+        {"&Save marked", 24333},
+        {"Save marked &as...", 24334},
+        {nullptr, 0},
+        {"E&xit", 24340}}},
+      {"&Sort", "menuSort", {{"&Settings", 201}, {"&About...", 202}}},
+      {"&Mark", "menuMark", {{"&Mark all", 301}, {"&Unmark all", 302}}},
+      {"&Colors",
+       "menuColors",
+       {{"Drop &blue", 401}, {"Drop &green", 402}, {"Drop &red", 403}, {"&Full colors", 404}}},
+  };
+  for (const Popup& popup : popups) {
+    const auto* menu = frame.menuBar()->findChild<QMenu*>(QString::fromLatin1(popup.objectName));
+    ASSERT_NE(menu, nullptr) << popup.objectName;
+    EXPECT_EQ(menu->title(), QString::fromLatin1(popup.text));
+    EXPECT_EQ(ItemsOf(*menu), Expected(popup.items)) << popup.objectName;
+  }
+}
+
+TEST(MenuBar, ZoomAndRefreshAreCommandsOnTheBarItself) {
+  MainFrame frame({});
+  QStringList bar;
+  for (const QAction* action : frame.menuBar()->actions()) {
+    bar << (action->menu() != nullptr ? action->menu()->objectName()
+                                      : action->text() + QLatin1Char('=') + action->objectName());
+  }
+  EXPECT_EQ(bar, QStringList({"menuFile", "menuSort", "menuMark", "menuColors",
+                              "&Zoom!=action501", "&Refresh!=action601"}));
+}
+
+TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
+  MainFrame frame({});
+  testing::RecordingEvents events;
+  frame.SetEvents(&events);
+  const std::vector<std::int16_t> ids = {24330, 24333, 24334, 24340, 201, 202, 301,
+                                         302,   401,   402,   403,   404,   501, 601};
+  for (const std::int16_t id : ids) {
+    auto* action = frame.findChild<QAction*>(QStringLiteral("action%1").arg(id));
+    ASSERT_NE(action, nullptr) << id;
+    action->trigger();
+  }
+  EXPECT_EQ(events.commands, ids);
+}
+
+TEST(MenuBar, ClosingAPopupPaintsTheWindowAgain) {
+  MainFrame frame({});
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.Client().PaintPending(); }));
+  auto* menu = frame.menuBar()->findChild<QMenu*>(QStringLiteral("menuColors"));
+  menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+  ASSERT_FALSE(frame.Client().PaintPending());
+  menu->hide();
+  EXPECT_TRUE(frame.Client().PaintPending());
+}
+
+}  // namespace
+}  // namespace zorvex::qt
