@@ -9,7 +9,10 @@
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
 #include "ui/info_box.h"
+#include "gamelist/marking.h"
+#include "gamelist/same_as_above.h"
 #include "ui/row_marks.h"
+#include "ui/sort_by_range.h"
 #include "ui/sort_dialog.h"
 
 namespace zorvex::ui {
@@ -27,21 +30,25 @@ void MainWindow::Command(std::int16_t id) {
       Open();
       break;
     case kSaveMarked:
+      SaveMarkedGames();
+      break;
     case kSaveMarkedAs:
-      // Saving the marked games is not part of the program yet.
+      SaveMarkedGamesAs();
       break;
     case kExit:
       windowing_.CloseMainWindow();
       break;
     case kSortSettings:
-      // Nor is the Sort Settings dialog.
+      SortSettings();
       break;
     case kAbout:
       ShowAbout();
       break;
     case kMarkAll:
+      MarkAll();
+      break;
     case kUnmarkAll:
-      // Nor are the marking of all games and its undoing.
+      UnmarkAll();
       break;
     case kDropBlue:
       DropChannel(&ColourFilters::dropBlue);
@@ -106,6 +113,48 @@ bool MainWindow::FrameActivation(bool) { return true; }
 void MainWindow::Open() {
   state_.openFileName = "*.PGN";
   if (windowing_.RunOpenDialog(state_.openFileName)) OpenFile(state_, windowing_, load_);
+}
+
+// While no name has been chosen since the last load, "Save marked" asks for
+// one as "Save marked as..." does.
+void MainWindow::SaveMarkedGames() {
+  if (state_.needSaveName) {
+    SaveMarkedGamesAs();
+    return;
+  }
+  Save(false);
+}
+
+void MainWindow::SaveMarkedGamesAs() {
+  if (state_.needSaveName) state_.saveFileName = "marked.pgn";
+  if (windowing_.RunSaveDialog(state_.saveFileName)) Save(true);
+}
+
+void MainWindow::Save(bool askOverwrite) {
+  SaveState save{state_.fileOpen, state_.needSaveName, state_.saveFileName};
+  SaveMarked(state_.list, askOverwrite, save, windowing_);
+  state_.needSaveName = save.needSaveName;
+}
+
+void MainWindow::MarkAll() {
+  if (state_.list.state.count == 0) {
+    windowing_.ShowMessage("File must be opened first", "Note", MessageButtons::Ok);
+  }
+  SetAllMarks(state_.list, 1);
+  PaintMargin(state_, windowing_);
+}
+
+void MainWindow::UnmarkAll() {
+  SetAllMarks(state_.list, 0);
+  PaintMargin(state_, windowing_);
+}
+
+// The closing dialog uncovers the window, which repaints it in full.
+void MainWindow::SortSettings() {
+  if (!RunSortSettings(state_.sortTransfer, state_.list.state, windowing_)) return;
+  if (!state_.fileOpen) return;
+  SortByRange(state_);
+  RefreshSameAsAbove(state_.list);
 }
 
 void MainWindow::ShowAbout() {

@@ -35,6 +35,12 @@ class MainWindow final : public WindowEvents {
 
  private:
   void Open();
+  void SaveMarkedGames();
+  void SaveMarkedGamesAs();
+  void Save(bool askOverwrite);
+  void MarkAll();
+  void UnmarkAll();
+  void SortSettings();
   void ShowAbout();
   void ToggleZoom();
   void Refresh();
