@@ -1,0 +1,116 @@
+#pragma once
+// What every fuzz target needs around the program's code: a console nobody
+// sits at, a window that shows nothing, halts that come back to the target as
+// the expected end of an input, and the check of what a target found broken.
+//
+// The same target functions run under libFuzzer (built with clang) and, for
+// the inputs kept as regression fixtures, in the GoogleTest program of
+// tests/hostile (built with g++).
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "errors/console.h"
+#include "pgn/game_table.h"
+#include "ui/windowing.h"
+
+namespace zorvex::fuzz {
+
+using Input = std::span<const std::uint8_t>;
+
+// Answers every read at once with Enter alone and keeps nothing of what is
+// written but the last terminating message.
+class QuietConsole final : public TextConsole {
+ public:
+  void Write(std::string_view text) override;
+  void WriteLineBreak() override {}
+  std::string ReadLine(std::size_t) override { return {}; }
+  void Close() override {}
+
+  // The message of the last "Terminating Error: " written, or empty.
+  const std::string& Termination() const { return termination_; }
+
+ private:
+  bool terminating_ = false;
+  std::string termination_;
+};
+
+// Draws nothing, answers every message box with OK, every file dialog and
+// template dialog with Cancel, and never has a button press waiting.
+class NullWindowing final : public ui::Windowing {
+ public:
+  std::unique_ptr<ui::DrawingContext> ClientContext() override;
+  void RequestRepaint(bool) override {}
+  ui::Cursor SetCursor(ui::Cursor cursor) override { return cursor; }
+  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                                ui::MessageButtons buttons) override;
+  bool RunOpenDialog(std::string&) override { return false; }
+  bool RunSaveDialog(std::string&) override { return false; }
+  std::int16_t RunDialog(const ui::DialogTemplate&, ui::DialogHandler&) override {
+    return ui::kIdCancel;
+  }
+  bool LeftButtonWaiting() override { return false; }
+  void CloseMainWindow() override {}
+
+  // The text of the last message box shown, or empty.
+  const std::string& LastMessage() const { return lastMessage_; }
+
+ private:
+  std::string lastMessage_;
+};
+
+// For the run of one input: the quiet console is installed, a halt throws
+// instead of ending the process, and the file layer's result starts and ends
+// cleared. The game table is released at the end.
+class TargetScope {
+ public:
+  TargetScope();
+  ~TargetScope();
+  TargetScope(const TargetScope&) = delete;
+  TargetScope& operator=(const TargetScope&) = delete;
+
+  const QuietConsole& Console() const { return console_; }
+
+  // Runs f; returns the exit code if the program halted inside it. A halt
+  // through TerminateProgram (a logic report) is noted once per message.
+  std::optional<int> RunUntilHalt(const std::function<void()>& f);
+
+ private:
+  QuietConsole console_;
+  TextConsole* previousConsole_;
+  std::function<void(int)> previousHalt_;
+};
+
+// Reports a broken contract found by a target: the input is a fault. The
+// default handler prints the text and aborts, which libFuzzer records as a
+// crash; the regression tests install one that fails the test instead.
+[[noreturn]] void Fault(std::string_view what);
+using FaultHandler = std::function<void(std::string_view what)>;
+FaultHandler SetFaultHandler(FaultHandler handler);
+
+// Writes the bytes into this process's input file (slot 0 or 1) and returns
+// its path. The files live in a folder of the process's own and are removed
+// at exit.
+std::string WriteInputFile(Input data, int slot = 0);
+// A path in the same folder for a file a target writes itself.
+std::string ScratchPath(std::string_view name);
+
+// The first rule of the stored form that the record breaks, or nullptr: at
+// most MaxGameText characters; non-empty blank-normalised lines joined by a
+// single CR; no " ." or ". "; ending with the result token of its result;
+// moveOneOffset from FindMoveOne and moveTextLength to the blank before the
+// token.
+const char* BrokenStoredForm(const GameRecord& record);
+
+// Opens the file at path with the program's reader. True when games were
+// stored; message as OpenGameFile leaves it. Faults in the reader's own
+// contract (gameCount, the stored form, the failure texts) are reported.
+bool ReadGameFile(const std::string& path, std::string& message);
+
+}  // namespace zorvex::fuzz

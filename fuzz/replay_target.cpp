@@ -1,0 +1,67 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chess/position.h"
+#include "errors/error_report.h"
+#include "fuzz/fuzz_targets.h"
+#include "pgn/replay.h"
+
+namespace zorvex::fuzz {
+
+namespace {
+
+// The replay's work areas as a load creates them: the error reporter first,
+// so that the position's own set-up can report.
+struct ReplayAreas {
+  ReplayAreas() : snapshots(kMaxReplayPlies) {
+    ErrorReporter = &reporter;
+    position.Initialize();
+  }
+  ~ReplayAreas() { ErrorReporter = nullptr; }
+  ReplayAreas(const ReplayAreas&) = delete;
+  ReplayAreas& operator=(const ReplayAreas&) = delete;
+
+  ErrorReport reporter;
+  Position position;
+  std::unique_ptr<ReplayWorkArea> work = std::make_unique<ReplayWorkArea>();
+  std::vector<BoardSnapshot> snapshots;
+};
+
+void CheckOutcome(const ReplayOutcome& outcome, const Position& position) {
+  if (outcome.plyCount > kMaxReplayPlies || outcome.playedPlies > outcome.plyCount ||
+      outcome.playedPlies < 0) {
+    Fault("the replay counts more plies than it may");
+  }
+  if (outcome.ok != (outcome.playedPlies == outcome.plyCount) && outcome.plyCount > 0) {
+    Fault("the replay's answer and its played plies disagree");
+  }
+  if (!outcome.ok && (outcome.message.rfind("Bad move: (", 0) != 0 || outcome.message.back() != ')')) {
+    Fault("a failed replay without its message: " + outcome.message);
+  }
+  if (const char* broken = position.BrokenInvariant()) Fault(std::string("replayed position: ") + broken);
+}
+
+}  // namespace
+
+void ReplayTarget(Input data) {
+  TargetScope scope;
+  // A halt ends the input, as it ends the program; a bad move does not (the
+  // check of a whole collection goes on with the next game).
+  scope.RunUntilHalt([&] {
+    std::string message;
+    if (!ReadGameFile(WriteInputFile(data), message)) return;
+    ReplayAreas areas;
+    for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
+      const GameRecord& game = StoredGames().Game(k);
+      const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
+      const ReplayOutcome outcome =
+          ReplayGame(areas.position, *areas.work, kMaxReplayPlies, moves, areas.snapshots);
+      CheckOutcome(outcome, areas.position);
+    }
+  });
+}
+
+}  // namespace zorvex::fuzz
+
+ZORVEX_FUZZ_ENTRY(zorvex::fuzz::ReplayTarget)

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs them side by side for the given time.
+#
+#   scripts/fuzz.sh [seconds per target, default 60] [target ...]
+#
+# Targets: reader replay move_token game_info load_games (default: all). The
+# corpus of each target lives in build/fuzz/corpus/<target> and grows from run
+# to run; it is seeded from fuzz/seeds, tests/fixtures and games cut from the
+# real collections. Inputs that found a fault land in
+# build/fuzz/artifacts/<target>; keep each one as a regression fixture in
+# tests/fixtures/fuzz/<target>/, where the test command replays it.
+# The script exits non-zero when a target found a fault in this run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+seconds=${1:-60}
+shift || true
+all_targets=(reader replay move_token game_info load_games)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+
+build=${ZORVEX_FUZZ_BUILD:-$root/build/fuzz}
+samples=${ZORVEX_SAMPLES_DIR:-$root/../shared/samples}
+
+install_tools() {
+  local packages=(clang libclang-rt-14-dev llvm cmake ninja-build)
+  local missing=()
+  for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  local as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  echo "fuzz: installing ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_targets() {
+  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$build" -j "$(nproc)"
+}
+
+# Each game of a collection file as a file of its own: a game begins at a
+# line "[Event " that follows a line of moves or a blank line.
+cut_games() {
+  local file=$1 out=$2 stem=$3 every=$4
+  LC_ALL=C awk -v out="$out" -v stem="$stem" -v every="$every" '
+    /^\[Event / && !in_tags { game++; in_tags = 1 }
+    !/^\[/ { in_tags = 0 }
+    game > 0 && game % every == 1 && game <= 40 * every {
+      print > (out "/" stem "-" game ".pgn")
+    }' "$file"
+}
+
+# The moves of a game file, one token per line, without move numbers and
+# result tokens: the input of the move_token target.
+game_tokens() {
+  LC_ALL=C tr -d '\r' <"$1" | grep -v '^\[' | tr ' ' '\n' |
+    sed -e 's/^[0-9]*\.\(\.\.\)\{0,1\}//' |
+    grep -v -E '^$|^(1-0|0-1|1/2-1/2|\*)$' || true
+}
+
+seed_corpus() {
+  local target=$1 corpus=$build/corpus/$1
+  mkdir -p "$corpus"
+  if [ "$target" = move_token ]; then
+    cp fuzz/seeds/tokens/* "$corpus/"
+    local game
+    for game in fuzz/seeds/games/*.pgn "$build"/samples/*.pgn; do
+      game_tokens "$game" >"$corpus/tokens-$(basename "$game" .pgn).txt"
+    done
+  else
+    cp fuzz/seeds/games/* tests/fixtures/reader/* "$build"/samples/*.pgn "$corpus/"
+  fi
+  if [ -d tests/fixtures/fuzz ]; then
+    find tests/fixtures/fuzz -type f -exec cp {} "$corpus/" \;
+  fi
+}
+
+cut_samples() {
+  rm -rf "$build/samples"
+  mkdir -p "$build/samples"
+  [ -d "$samples" ] || return 0
+  local file every
+  for file in "$samples"/*.pgn; do
+    every=1
+    [ "$(stat -c %s "$file")" -gt 1000000 ] && every=50
+    cut_games "$file" "$build/samples" "$(basename "$file" .pgn)" "$every"
+  done
+}
+
+run_target() {
+  local target=$1 max_len=12000
+  [ "$target" = move_token ] && max_len=2048
+  local artifacts=$build/artifacts/$target
+  mkdir -p "$artifacts" "$build/logs"
+  ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$build/fuzz_$target" "$build/corpus/$target" \
+    -dict=fuzz/pgn.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$artifacts/" \
+    >"$build/logs/$target.log" 2>&1 || true
+}
+
+summary() {
+  local target=$1 log=$build/logs/$1.log faults
+  local last
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+  faults=$(find "$build/artifacts/$target" -type f -newer "$build/run-started" | wc -l)
+  printf '%-11s %s\n' "$target" "$last"
+  printf '%-11s %s\n' "" "$(grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$log" | tr -s ' ' | tr '\n' ' ')"
+  printf '%-11s faults: %s\n' "" "$faults"
+  [ "$faults" -eq 0 ]
+}
+
+install_tools
+build_targets
+cut_samples
+for target in "${targets[@]}"; do seed_corpus "$target"; done
+
+touch "$build/run-started"
+echo "fuzz: running ${targets[*]} for $seconds s each, side by side (logs in $build/logs)"
+for target in "${targets[@]}"; do run_target "$target" & done
+wait
+
+status=0
+for target in "${targets[@]}"; do summary "$target" || status=1; done
+exit $status
