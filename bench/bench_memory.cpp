@@ -1,0 +1,120 @@
+// Memory of loading the largest real collection ten times in a row into one
+// game list, as File > Open does for one file after another: the peak and
+// resident set of the process (VmHWM, VmRSS) and the heap in use after each
+// load. Every load releases what the previous one held, so the figures after
+// the tenth load equal those after the first.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "errors/console.h"
+#include "gamelist/load_games.h"
+#include "pgn/game_table.h"
+#include "ui/windowing.h"
+
+namespace {
+
+using namespace zorvex;
+
+const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
+constexpr int kLoads = 10;
+
+// Answers every console pause with Enter and shows nothing.
+class SilentConsole final : public TextConsole {
+ public:
+  SilentConsole() : previous_(SetConsole(this)) {}
+  ~SilentConsole() override { SetConsole(previous_); }
+  void Write(std::string_view) override {}
+  void WriteLineBreak() override {}
+  std::string ReadLine(std::size_t) override { return {}; }
+  void Close() override {}
+
+ private:
+  TextConsole* previous_;
+};
+
+class NullContext final : public ui::DrawingContext {
+ public:
+  void FillRect(const ui::Rect&, ui::Rgb) override {}
+  void DrawText(int, int, std::string_view) override {}
+  void DrawWrappedText(const ui::Rect&, std::string_view) override {}
+};
+
+class NullWindowing final : public ui::Windowing {
+ public:
+  std::unique_ptr<ui::DrawingContext> ClientContext() override {
+    return std::make_unique<NullContext>();
+  }
+  void RequestRepaint(bool) override {}
+  ui::Cursor SetCursor(ui::Cursor) override { return ui::Cursor::Arrow; }
+  ui::MessageAnswer ShowMessage(std::string_view, std::string_view, ui::MessageButtons) override {
+    return ui::MessageAnswer::Ok;
+  }
+  bool RunOpenDialog(std::string&) override { return false; }
+  bool RunSaveDialog(std::string&) override { return false; }
+  std::int16_t RunDialog(const ui::DialogTemplate&, ui::DialogHandler&) override {
+    return ui::kIdCancel;
+  }
+  bool LeftButtonWaiting() override { return false; }
+  void CloseMainWindow() override {}
+};
+
+struct MemoryFigures {
+  double peakMiB = 0;      // VmHWM
+  double residentMiB = 0;  // VmRSS
+  double heapMiB = 0;      // bytes allocated and not yet freed
+};
+
+double StatusMiB(const std::string& text, const char* field) {
+  const std::size_t at = text.find(field);
+  return at == std::string::npos ? -1.0 : std::stod(text.substr(at + std::string(field).size())) / 1024.0;
+}
+
+MemoryFigures Measure() {
+  std::ifstream in("/proc/self/status");
+  const std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const struct mallinfo2 heap = mallinfo2();
+  return {StatusMiB(status, "VmHWM:"), StatusMiB(status, "VmRSS:"),
+          static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0)};
+}
+
+void BM_RepeatedLoadMemory(benchmark::State& state) {
+  SilentConsole console;
+  NullWindowing window;
+  std::array<MemoryFigures, kLoads + 1> figures{};
+  for (auto _ : state) {
+    GameList list;
+    figures[0] = Measure();
+    for (int load = 1; load <= kLoads; ++load) {
+      LoadGames(kCollection, list, window);
+      figures[static_cast<std::size_t>(load)] = Measure();
+    }
+    FreeGameTable();
+  }
+  for (int load = 0; load <= kLoads; ++load) {
+    const MemoryFigures& f = figures[static_cast<std::size_t>(load)];
+    std::fprintf(stderr, "after load %2d: VmHWM %7.1f MiB  VmRSS %7.1f MiB  heap in use %7.2f MiB\n", load,
+                 f.peakMiB, f.residentMiB, f.heapMiB);
+  }
+  const MemoryFigures& first = figures[1];
+  const MemoryFigures& last = figures[kLoads];
+  state.counters["hwm_before_MiB"] = figures[0].peakMiB;
+  state.counters["hwm_1_MiB"] = first.peakMiB;
+  state.counters["hwm_10_MiB"] = last.peakMiB;
+  state.counters["rss_1_MiB"] = first.residentMiB;
+  state.counters["rss_10_MiB"] = last.residentMiB;
+  state.counters["heap_1_MiB"] = first.heapMiB;
+  state.counters["heap_growth_KiB"] = (last.heapMiB - first.heapMiB) * 1024.0;
+}
+BENCHMARK(BM_RepeatedLoadMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

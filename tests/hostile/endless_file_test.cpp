@@ -1,0 +1,131 @@
+// A file of 100 MB of games, made while it is read: a named pipe whose
+// writer counts what the reader took. The reader must stop after the 4000th
+// game, so it takes a little more than those games and never the rest.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "hostile/hostile_fixture.h"
+#include "pgn/game_table.h"
+
+namespace zorvex::testing {
+namespace {
+
+constexpr std::int64_t kFileBytes = std::int64_t{100} << 20;
+// What the reader may take beyond the games it stores: its block of 256 KiB,
+// and the pipe's own buffer.
+constexpr std::int64_t kReadAhead = (std::int64_t{256} << 10) + (std::int64_t{1} << 20);
+
+// Games of about 2.5 KB, numbered in their Round tag: the text before and
+// after the number.
+const std::string kGameHead = "[Event \"Endless\"]\r\n[Round \"";
+const std::string kGameTail = "\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Annotator \"" +
+                              std::string(2000, 'p') + "\"]\r\n[Result \"1-0\"]\r\n\r\n" +
+                              KnightMoves(60) + " 1-0\r\n\r\n";
+
+std::int64_t PeakMemoryKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+// Writes games into the pipe until kFileBytes are written or the reader has
+// gone; counts the bytes the pipe accepted.
+class PipeWriter {
+ public:
+  explicit PipeWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~PipeWriter() {
+    // A reader that never came: open the other end so that the writer's open
+    // returns, then leave, so that its next write fails.
+    if (const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+    thread_.join();
+  }
+  PipeWriter(const PipeWriter&) = delete;
+  PipeWriter& operator=(const PipeWriter&) = delete;
+
+  std::int64_t Accepted() const { return accepted_; }
+  // The bytes of the games up to and including game 4000.
+  std::int64_t StoredGameBytes() const { return storedGameBytes_; }
+
+ private:
+  // Writes without making texts of its own, so that the test's memory
+  // figures are the reader's.
+  void Run() {
+    const int fd = ::open(path_.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    for (int number = 1; accepted_ < kFileBytes; ++number) {
+      const std::string round = std::to_string(number);
+      if (!WriteAll(fd, kGameHead) || !WriteAll(fd, round) || !WriteAll(fd, kGameTail)) break;
+      if (number == MaxGames) storedGameBytes_ = accepted_.load();
+    }
+    ::close(fd);
+  }
+
+  bool WriteAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+      accepted_ += n;
+    }
+    return true;
+  }
+
+  std::string path_;
+  std::atomic<std::int64_t> accepted_{0};
+  std::atomic<std::int64_t> storedGameBytes_{0};
+  std::thread thread_;
+};
+
+class IgnoreBrokenPipe {
+ public:
+  IgnoreBrokenPipe() : previous_(std::signal(SIGPIPE, SIG_IGN)) {}
+  ~IgnoreBrokenPipe() { std::signal(SIGPIPE, previous_); }
+  IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
+  IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+using EndlessFile = HostileFileTest;
+
+TEST_F(EndlessFile, ReadingStopsAfterTheStoredGames) {
+  const std::string path = (folder / "endless.pgn").string();
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  IgnoreBrokenPipe ignore;
+  const std::int64_t peakBefore = PeakMemoryKiB();
+  std::int64_t accepted = 0;
+  std::int64_t gameBytes = 0;
+  {
+    PipeWriter writer(path);
+    ASSERT_FALSE(Load(path).has_value());
+    accepted = writer.Accepted();
+    gameBytes = writer.StoredGameBytes();
+  }
+  ASSERT_EQ(StoredGames().gameCount, MaxGames);
+  EXPECT_EQ(StoredGames().Game(MaxGames).text.find("[Round \"4000\"]"), 18u);
+  EXPECT_EQ(list.state.count, 380);
+  EXPECT_NE(console.Transcript().find("Games in file exceed 4000. Balance ignored."), std::string::npos);
+  EXPECT_GE(accepted, gameBytes);
+  EXPECT_LE(accepted, gameBytes + kReadAhead);
+  // The games kept are about 10 MB; a reader that held the file would need
+  // more than 100.
+  EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{48} << 10);
+}
+
+}  // namespace
+}  // namespace zorvex::testing

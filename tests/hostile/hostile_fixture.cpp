@@ -1,0 +1,78 @@
+#include "hostile/hostile_fixture.h"
+
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+#include "errors/io_result.h"
+#include "errors/text_file.h"
+#include "errors/text_utils.h"
+#include "gamelist/load_games.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
+#include "support/halt_capture.h"
+
+namespace zorvex::testing {
+
+void HostileFileTest::SetUp() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  folder = std::filesystem::temp_directory_path() /
+           ("zorvex-hostile-" + std::to_string(::getpid()) + "-" + test->name());
+  std::filesystem::create_directories(folder);
+  TakeIOResult();
+}
+
+void HostileFileTest::TearDown() {
+  FreeGameTable();
+  TakeIOResult();
+  std::error_code error;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, error);
+  }
+  std::filesystem::remove_all(folder, error);
+}
+
+std::string HostileFileTest::Put(std::string_view bytes, const std::string& name) const {
+  const std::filesystem::path path = folder / name;
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path.string();
+}
+
+std::optional<int> HostileFileTest::Load(const std::string& path) {
+  return HaltCodeOf([&] { LoadGames(path, list, window); });
+}
+
+bool HostileFileTest::Open(const std::string& path) {
+  DiskTextFile file;
+  return OpenGameFile(file, path, message);
+}
+
+std::string HostileFileTest::OnlyMessage() const {
+  EXPECT_EQ(window.messages.size(), 1u);
+  if (window.messages.empty()) return {};
+  EXPECT_EQ(window.messages.front().caption, "Error");
+  return window.messages.front().text;
+}
+
+std::string CouldNotOpen(int code, const std::string& path) {
+  return "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open " + path;
+}
+
+std::string KnightMoves(int plies) {
+  std::string text, line;
+  for (int ply = 1; ply <= plies; ++ply) {
+    const int move = (ply + 1) / 2;
+    std::string word = ply % 2 == 1 ? std::to_string(move) + "." : "";
+    word += move % 2 == 1 ? (ply % 2 == 1 ? "Nf3" : "Nf6") : (ply % 2 == 1 ? "Ng1" : "Ng8");
+    if (line.size() + 1 + word.size() > 80) {
+      text += line + "\r\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  return text + line;
+}
+
+}  // namespace zorvex::testing
