@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,20 +29,24 @@ void WriteStoredGames(const std::string& path) {
   CheckIOResult(0);
 }
 
-// Whether every stored game still ends with a line that ends a game. The
-// closing up of dots also runs over the last line, so "2. 1-0" is stored as
-// "2.1-0": the text ends with the token, but the line no longer ends a game,
-// and a saved file reads back with that game joined to the next one.
-bool EveryGameEndsWithATerminatorLine() {
+// Whether, in every stored game, the last line and no other is a line that
+// ends a game. The closing up of dots runs over every line after the game
+// has been split, so it can take a result token apart ("2. 1-0" is stored as
+// "2.1-0") or make one ("0 .5" becomes "0.5"); a saved file then reads back
+// with games joined or split at other places.
+bool EveryGameEndsAtItsLastLineOnly() {
   const std::string allTokens = BuildAllTokens();
   for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
     const std::string_view text = StoredGames().Game(k).text;
-    const std::size_t cr = text.rfind('\r');
-    ResultCode result = kNoResult;
-    std::int16_t tokenLength = 0;
-    if (!IsTerminatorLine(text.substr(cr == std::string_view::npos ? 0 : cr + 1), allTokens, result,
-                          tokenLength)) {
-      return false;
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find('\r', start), text.size());
+      ResultCode result = kNoResult;
+      std::int16_t tokenLength = 0;
+      const bool last = end == text.size();
+      if (IsTerminatorLine(text.substr(start, end - start), allTokens, result, tokenLength) != last) {
+        return false;
+      }
+      start = end + 1;
     }
   }
   return true;
@@ -53,7 +58,7 @@ void ReaderTarget(Input data) {
   TargetScope scope;
   scope.RunUntilHalt([&] {
     std::string message;
-    if (!ReadGameFile(WriteInputFile(data), message) || !EveryGameEndsWithATerminatorLine()) return;
+    if (!ReadGameFile(WriteInputFile(data), message) || !EveryGameEndsAtItsLastLineOnly()) return;
     const std::vector<std::string> texts = StoredTexts();
     const std::string saved = ScratchPath("saved.pgn");
     WriteStoredGames(saved);
