@@ -1,0 +1,107 @@
+#include <array>
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/file_replacement.h"
+#include "cli/game_cleaning.h"
+#include "cli/parsed_command.h"
+#include "cli/stored_file.h"
+#include "errors/io_result.h"
+#include "errors/termination.h"
+#include "gamelist/marking.h"
+#include "pgn/game_table.h"
+#include "pgn/game_writer.h"
+
+namespace zorvex::cli {
+
+namespace {
+
+constexpr std::array<OptionSpec, 1> kOptions = {{{"-o", true}}};
+
+// The copy cannot be finished: it goes, and the output check reports the
+// failure and ends the program as a failed save would.
+[[noreturn]] void AbandonAndReport(TextFile& file, const std::string& temporary) {
+  const int result = TakeIOResult();
+  file.Close();
+  TakeIOResult();
+  DiscardFile(temporary);
+  RecordIOFailure(result);
+  CheckIOResult(kWriteGameCheck);
+  // CheckIOResult ends the program while a failure is recorded.
+  std::abort();
+}
+
+// A copy of the file that the program opens: annotations out, and only the
+// games that then replay.
+class CleanCommand final : public ParsedCommand {
+ public:
+  explicit CleanCommand(TextFileMaker makeFile) : makeFile_(std::move(makeFile)) {}
+
+  std::string_view Name() const override { return "clean"; }
+  std::string_view Synopsis() const override { return "FILE -o OUT.pgn"; }
+  std::string_view Summary() const override {
+    return "Writes to OUT the games of FILE without comments, variations, annotation glyphs "
+           "and resumed move numbers, leaving out each game that still cannot be replayed.";
+  }
+
+ protected:
+  std::span<const OptionSpec> Options() const override { return kOptions; }
+  std::size_t Positionals() const override { return 1; }
+
+  int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {
+    const std::string& input = arguments.positionals[0];
+    const std::string output = arguments.ValueOr("-o", "");
+    if (output.empty()) return UsageError(err, "-o OUT.pgn is required");
+    if (SameFile(input, output)) return UsageError(err, "OUT must not be FILE");
+    if (!ReadStoredGames(input, err)) return kStatusFailed;
+
+    const std::string temporary = TemporaryNameBeside(output);
+    const std::unique_ptr<TextFile> file =
+        makeFile_ ? makeFile_() : std::make_unique<DiskTextFile>();
+    file->CreateForWriting(temporary);
+    if (TakeIOResult() != 0) {
+      err << "Cannot write to file " << output << '\n';
+      return kStatusFailed;
+    }
+    const int kept = WriteCleanedGames(*file, temporary, err);
+    file->Close();
+    if (IOFailurePending()) AbandonAndReport(*file, temporary);
+    if (!MoveIntoPlace(temporary, output)) {
+      err << "Cannot write to file " << output << '\n';
+      return kStatusFailed;
+    }
+    const int games = StoredGames().gameCount;
+    out << "games " << games << ", kept " << kept << ", dropped " << games - kept << '\n';
+    return kStatusOk;
+  }
+
+ private:
+  // Returns the number of games written.
+  static int WriteCleanedGames(TextFile& file, const std::string& temporary, std::ostream& err) {
+    const auto cleaner = std::make_unique<GameCleaner>();
+    const GameTable& table = StoredGames();
+    int kept = 0;
+    for (std::int16_t number = 1; number <= table.gameCount; ++number) {
+      const CleanedGame cleaned = cleaner->Clean(table.Game(number));
+      if (!cleaned.kept) {
+        err << "game " << number << ": " << cleaned.message << '\n';
+        continue;
+      }
+      WriteGameText(file, cleaned.record.text);
+      if (IOFailurePending()) AbandonAndReport(file, temporary);
+      ++kept;
+    }
+    return kept;
+  }
+
+  TextFileMaker makeFile_;
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeCleanCommand(TextFileMaker makeFile) {
+  return std::make_unique<CleanCommand>(std::move(makeFile));
+}
+
+}  // namespace zorvex::cli

@@ -1,0 +1,59 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/parsed_command.h"
+#include "cli/program_name.h"
+#include "cli/session.h"
+
+namespace zorvex::cli {
+
+namespace {
+
+Command* FindCommand(const CommandList& commands, std::string_view name) {
+  const auto found = std::find_if(commands.begin(), commands.end(),
+                                  [name](const auto& command) { return command->Name() == name; });
+  return found != commands.end() ? found->get() : nullptr;
+}
+
+int UsageError(const CommandList& commands, std::ostream& err, std::string_view problem) {
+  err << kProgramName << ": " << problem << '\n';
+  WriteUsage(commands, err);
+  return kStatusUsage;
+}
+
+}  // namespace
+
+void WriteUsage(const CommandList& commands, std::ostream& stream) {
+  stream << "usage: " << kProgramName << " COMMAND ARGUMENTS...\n"
+         << "       " << kProgramName << " COMMAND --help\n\ncommands:\n";
+  for (const auto& command : commands) {
+    stream << "  " << command->Name() << ' ' << command->Synopsis() << "\n      "
+           << command->Summary() << '\n';
+  }
+  stream << "\nMOVE is a move number and side, e.g. 10w or 35b. CHANNELS is a comma list "
+            "of blue, green, red.\nExit status: 0 done, 1 a file or game that could not be "
+            "read or replayed, 2 a usage error.\n";
+}
+
+int RunCli(const CommandList& commands, std::span<const std::string> arguments, std::ostream& out,
+           std::ostream& err) {
+  if (arguments.empty()) return UsageError(commands, err, "no command given");
+  const std::string& name = arguments.front();
+  if (name == "--help" || name == "-h" || name == "help") {
+    WriteUsage(commands, out);
+    return kStatusOk;
+  }
+  Command* command = FindCommand(commands, name);
+  if (command == nullptr) return UsageError(commands, err, "unknown command " + name);
+  Session session(err);
+  return command->Execute(arguments.subspan(1), out, err);
+}
+
+int RunCli(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
+  return RunCli(AllCommands(), arguments, out, err);
+}
+
+}  // namespace zorvex::cli

@@ -1,0 +1,23 @@
+#include "cli/game_number.h"
+
+#include "cli/arguments.h"
+#include "pgn/game_table.h"
+
+namespace zorvex::cli {
+
+bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber) {
+  long number = 0;
+  if (!ReadNumber(text, 1, MaxGames, number)) return false;
+  gameNumber = static_cast<std::int16_t>(number);
+  return true;
+}
+
+bool CheckStoredGame(std::int16_t gameNumber, std::ostream& err) {
+  const std::int16_t count = StoredGames().gameCount;
+  if (gameNumber <= count) return true;
+  err << "No game " << gameNumber << ": the file holds " << count
+      << (count == 1 ? " game" : " games") << '\n';
+  return false;
+}
+
+}  // namespace zorvex::cli

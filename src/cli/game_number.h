@@ -1,0 +1,16 @@
+#pragma once
+// A game number given on the command line, against the stored games.
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+namespace zorvex::cli {
+
+// Reads a game number 1..MaxGames; false when the text is no such number.
+bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber);
+
+// True when the stored games hold the game; otherwise says so on err.
+bool CheckStoredGame(std::int16_t gameNumber, std::ostream& err);
+
+}  // namespace zorvex::cli

@@ -1,0 +1,19 @@
+// zorvex-cli: the engine of Zorvex without a window, for large collections
+// and for verification. main only hands the arguments to the command table.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/exit_on_halt.h"
+#include "errors/halt.h"
+
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  zorvex::SetHaltHandler(zorvex::cli::ExitOnHalt(std::cout, std::cerr));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const int status = zorvex::cli::RunCli(arguments, std::cout, std::cerr);
+  std::cout.flush();
+  return status;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The game list as the main window holds it right after File > Open, with
+// the sort settings and colour filters chosen beforehand: the options the
+// list and render commands share.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "ui/cell_colours.h"
+#include "ui/main_window_state.h"
+#include "ui/sort_transfer.h"
+#include "ui/windowing.h"
+
+namespace zorvex::cli {
+
+// --from MOVE, --to MOVE, --back, --no-sort, --drop CHANNELS.
+std::span<const OptionSpec> ListOptionSpecs();
+inline constexpr std::string_view kListSynopsis =
+    "[--from MOVE] [--to MOVE] [--back] [--no-sort] [--drop CHANNELS]";
+
+struct ListSettings {
+  // What OK in Sort Settings would take, the texts uncut.
+  ui::SortTransfer transfer;
+  // What the Colors menu would have left.
+  ui::ColourFilters filters;
+};
+
+// The settings from the options; false, with the problem, for a --drop that
+// is not a comma list of blue, green and red.
+bool ReadListSettings(const ParsedArguments& arguments, ListSettings& settings,
+                      std::string& problem);
+
+// Applies the settings as the Sort Settings dialog's OK and the Colors menu
+// do, then opens the file as File > Open does. A file that cannot be loaded,
+// or a bad move among the listed games, ends the program with its message
+// shown by the windowing.
+void OpenAsWindow(const std::string& fileName, const ListSettings& settings,
+                  ui::MainWindowState& state, ui::Windowing& windowing);
+
+}  // namespace zorvex::cli

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli_run.h"
+#include "errors/io_result.h"
+#include "errors/text_file.h"
+#include "gamelist/collection_check.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
+#include "support/scripted_console.h"
+
+namespace zorvex::cli::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The replayed positions (colour, key) of one game.
+using Positions = std::vector<std::pair<PositionColour, std::int32_t>>;
+
+struct Reopened {
+  std::string consoleOutput;
+  CollectionCheck check;
+  std::map<int, Positions> games;  // by game number
+};
+
+// Opens the file as the program does and replays every game.
+Reopened Reopen(const std::string& path) {
+  Reopened result;
+  zorvex::testing::ScriptedConsole console;
+  FreeGameTable();
+  DiskTextFile file;
+  std::string message;
+  EXPECT_TRUE(OpenGameFile(file, path, message)) << message;
+  result.check = CheckStoredGames(
+      255, 0,
+      [&](std::int16_t game, std::int16_t, const BoardSnapshot&, PositionColour colour,
+          std::int32_t key) { result.games[game].emplace_back(colour, key); });
+  result.consoleOutput = console.Transcript();
+  FreeGameTable();
+  return result;
+}
+
+// The game numbers named on standard error.
+std::vector<int> DroppedGames(const std::string& err) {
+  std::vector<int> dropped;
+  static const std::regex named("^game ([0-9]+): ");
+  for (const std::string& line : Lines(err)) {
+    std::smatch match;
+    if (std::regex_search(line, match, named)) dropped.push_back(std::stoi(match[1]));
+  }
+  return dropped;
+}
+
+TEST(Clean, WritesTheMovesWithoutAnnotationsAndLeavesOutWhatStillFails) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("clean.pgn");
+  const CliRun run = RunInProcess({"clean", Fixture("annotated.pgn"), "-o", out});
+  EXPECT_EQ(run.status, kStatusOk);
+  EXPECT_EQ(run.out, "games 4, kept 2, dropped 2\n");
+  // Game 4 had a result token among its moves; it is dropped whole, never
+  // split into a short game and a stray one.
+  EXPECT_EQ(run.err, "game 2: Bad move: (2.Qxf7)\ngame 4: Bad move: (3.1-0)\n");
+  EXPECT_EQ(ReadBytes(out),
+            "\r\n"
+            "[Event \"Annotated\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Result \"1-0\"]\r\n"
+            "\r\n"
+            "1.e4 e5 2.Nf3 Nc6\r\n3.Bb5\r\na6 4.Ba4 Nf6 5.O-O\r\nBe7 1-0\r\n"
+            "\r\n"
+            "[Event \"Plain\"]\r\n"
+            "\r\n"
+            "1.d4 d5 *\r\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"clean.pgn"});
+}
+
+// A file without annotations comes out game for game the same.
+TEST(Clean, AFileWithoutAnnotationsKeepsEveryGameAndPosition) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("clean.pgn");
+  const CliRun run = RunInProcess({"clean", Sample("twic-01-232games.pgn"), "-o", out});
+  EXPECT_EQ(run.out, "games 232, kept 232, dropped 0\n");
+  const CliRun check = RunInProcess({"check", out});
+  EXPECT_EQ(check.out, "games 232, plies 19777, bad 0, signature 44a32ac5eb938073\n");
+}
+
+// The annotations stripped here by plain patterns, innermost variation first.
+std::string StrippedByPatterns(std::string text) {
+  // Each pattern only where its opening character occurs: the patterns are
+  // slow on a megabyte of text.
+  const auto strip = [&text](char opening, const char* pattern, const char* by) {
+    if (text.find(opening) == std::string::npos) return false;
+    const std::regex found(pattern);
+    const std::string before = text;
+    text = std::regex_replace(text, found, by);
+    return text != before;
+  };
+  strip('{', "\\{[^}]*\\}", " ");
+  strip(';', ";[^\r\n]*", " ");
+  strip('$', "\\$[0-9]+", " ");
+  while (strip('(', "\\([^()]*\\)", " ")) {
+  }
+  strip('.', "(^|[ \r\n])[0-9]+\\.\\.+", "$1");
+  return text;
+}
+
+// Files that the program cannot replay at all (a comment after every move;
+// long annotations with variations and glyphs) come out opening without a
+// notice. The games of the pattern-stripped original that replay are the
+// kept ones, position for position.
+TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
+  const struct Case {
+    const char* file;
+    std::size_t kept;
+  } cases[] = {
+      {"chesscom-carlsen-2014-clk.pgn", 312},
+      {"immortal-games-annotated.pgn", 27},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ScratchFolder folder;
+    const std::string out = folder.Path("clean.pgn");
+    const CliRun run = RunInProcess({"clean", Sample(c.file), "-o", out});
+    ASSERT_EQ(run.status, kStatusOk);
+    const Reopened cleaned = Reopen(out);
+    EXPECT_EQ(cleaned.consoleOutput, "");
+    EXPECT_EQ(static_cast<std::size_t>(cleaned.check.games), c.kept);
+    EXPECT_TRUE(cleaned.check.bad.empty());
+
+    const std::string stripped = folder.Path("stripped.pgn");
+    std::ofstream(stripped, std::ios::binary) << StrippedByPatterns(ReadBytes(Sample(c.file)));
+    const Reopened expected = Reopen(stripped);
+    std::vector<Positions> replayable;
+    for (const auto& [game, positions] : expected.games) {
+      const bool bad =
+          std::any_of(expected.check.bad.begin(), expected.check.bad.end(),
+                      [game = game](const BadGame& b) { return b.gameNumber == game; });
+      if (!bad) replayable.push_back(positions);
+    }
+    std::vector<Positions> kept;
+    for (const auto& [game, positions] : cleaned.games) kept.push_back(positions);
+    EXPECT_EQ(kept.size(), replayable.size());
+    EXPECT_TRUE(kept == replayable);
+    EXPECT_EQ(DroppedGames(run.err).size() + c.kept,
+              static_cast<std::size_t>(Reopen(Sample(c.file)).check.games));
+  }
+}
+
+TEST(Clean, AnExistingFileIsReplacedOnlyByAFinishedCopy) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("clean.pgn");
+  std::ofstream(out, std::ios::binary) << "earlier";
+
+  const CliRun failed = RunInProcess({"clean", folder.Path("missing.pgn"), "-o", out});
+  EXPECT_EQ(failed.status, kStatusFailed);
+  EXPECT_EQ(ReadBytes(out), "earlier");
+
+  const CliRun done = RunInProcess({"clean", Fixture("bad_move.pgn"), "-o", out});
+  EXPECT_EQ(done.status, kStatusOk);
+  EXPECT_EQ(done.out, "games 3, kept 2, dropped 1\n");
+  EXPECT_THAT(ReadBytes(out), HasSubstr("[Event \"Three\"]"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"clean.pgn"});
+}
+
+TEST(Clean, AnOutputThatCannotBeCreatedIsNamed) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("no-such-folder/clean.pgn");
+  const CliRun run = RunInProcess({"clean", Fixture("games.pgn"), "-o", out});
+  EXPECT_EQ(run.status, kStatusFailed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Cannot write to file " + out + "\n");
+}
+
+// A file on disk that fails like a full disk once `failAfter` bytes have
+// been written.
+class FullDiskFile final : public TextFile {
+ public:
+  explicit FullDiskFile(std::size_t failAfter) : failAfter_(failAfter) {}
+  ~FullDiskFile() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+
+ protected:
+  int DoOpenForReading(const std::string&) override { return 2; }
+  int DoCreateForWriting(const std::string& name) override {
+    file_ = std::fopen(name.c_str(), "wb");
+    return file_ != nullptr ? 0 : 2;
+  }
+  int DoClose() override {
+    std::fclose(file_);
+    file_ = nullptr;
+    return 0;
+  }
+  int DoReadLine(char*, std::size_t, std::size_t&) override { return kIONotOpenForInput; }
+  int DoAtEnd(bool&) override { return kIONotOpenForInput; }
+  int DoWrite(std::string_view text) override {
+    const std::size_t room = failAfter_ - std::min(failAfter_, written_);
+    const std::size_t kept = std::min(room, text.size());
+    std::fwrite(text.data(), 1, kept, file_);
+    std::fflush(file_);
+    written_ += kept;
+    return kept < text.size() ? 28 : 0;
+  }
+
+ private:
+  std::size_t failAfter_;
+  std::size_t written_ = 0;
+  std::FILE* file_ = nullptr;
+};
+
+// A write that fails halfway is reported as a failed save is, and the
+// half-written copy goes.
+TEST(Clean, AWriteThatFailsLeavesNothingBehind) {
+  ScratchFolder folder;
+  const std::string out = folder.Path("clean.pgn");
+  CommandList commands;
+  commands.push_back(MakeCleanCommand([] { return std::make_unique<FullDiskFile>(300); }));
+  const CliRun run = RunInProcess(commands, {"clean", Fixture("games.pgn"), "-o", out});
+  EXPECT_TRUE(run.haltCode.has_value());
+  EXPECT_THAT(run.err, HasSubstr("An I/O error has occurred at 614. The result code is 28\n"));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+  EXPECT_EQ(TakeIOResult(), 0);
+}
+
+}  // namespace
+}  // namespace zorvex::cli::testing

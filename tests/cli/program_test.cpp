@@ -1,0 +1,97 @@
+// The built program: its exit statuses as a script sees them, and the halt
+// that always ends with 1.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/exit_on_halt.h"
+#include "cli/session.h"
+#include "cli_run.h"
+#include "errors/halt.h"
+#include "errors/termination.h"
+
+namespace zorvex::cli::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& word) { return "'" + word + "'"; }
+
+ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+  ScratchFolder folder;
+  std::string command = Quoted(ZORVEX_CLI_PROGRAM);
+  for (const std::string& word : arguments) command += " " + Quoted(word);
+  command += " >" + Quoted(folder.Path("out")) + " 2>" + Quoted(folder.Path("err")) + " </dev/null";
+  ProgramRun run;
+  const int result = std::system(command.c_str());
+  run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  run.out = ReadBytes(folder.Path("out"));
+  run.err = ReadBytes(folder.Path("err"));
+  return run;
+}
+
+TEST(Program, ExitStatuses) {
+  const struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    int status;
+    bool output;  // something on standard output
+  } cases[] = {
+      {"help", {"--help"}, 0, true},
+      {"no command", {}, 2, false},
+      {"a usage error", {"positions", Fixture("games.pgn"), "--game"}, 2, false},
+      {"a missing file", {"check", Fixture("no-such-file.pgn")}, 1, false},
+      {"no games", {"info", Fixture("blank_lines.pgn"), "1", "0"}, 1, false},
+      {"every game replays", {"check", Fixture("games.pgn")}, 0, true},
+      {"a bad game", {"check", Fixture("bad_move.pgn")}, 1, true},
+      // Ends through the halt after the message box.
+      {"a bad move in the list", {"list", Fixture("bad_move.pgn")}, 1, false},
+      {"a list that cannot be read", {"list", Fixture("no-such-file.pgn")}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(!run.out.empty(), c.output) << run.out;
+  }
+}
+
+TEST(Program, TheHaltsMessageGoesToStandardError) {
+  const ProgramRun run = RunProgram({"list", Fixture("bad_move.pgn")});
+  EXPECT_EQ(run.err, "Bad move: (3.Ke3)\n");
+  const ProgramRun missing = RunProgram({"list", Fixture("no-such-file.pgn")});
+  EXPECT_THAT(missing.err, HasSubstr(" Could not open "));
+}
+
+// A logic report acknowledged with Enter would end the program with 0; the
+// command line ends with 1 all the same, after the message.
+TEST(ProgramDeathTest, EveryHaltEndsWithStatusOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        SetHaltHandler(ExitOnHalt(std::cout, std::cerr));
+        Session session(std::cerr);
+        TerminateProgram("Logic 376");
+      },
+      ::testing::ExitedWithCode(1), "Terminating Error: Logic 376\nPress Enter to Halt...\n");
+  EXPECT_EXIT(
+      {
+        SetHaltHandler(ExitOnHalt(std::cout, std::cerr));
+        Halt(999);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
+}  // namespace zorvex::cli::testing
