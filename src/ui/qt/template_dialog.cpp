@@ -1,5 +1,6 @@
 #include "ui/qt/template_dialog.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -134,8 +135,14 @@ void TemplateDialog::AddControls(const ui::DialogTemplate& dialog) {
     QWidget* widget = MakeControl(control, this);
     if (control.id >= 0) widget->setObjectName(ControlObjectName(control.id));
     widget->setFocusPolicy(FocusOf(control));
-    widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width),
-                        units.Y(control.height));
+    const int left = units.X(control.x);
+    int width = units.X(control.width);
+    // A check box's box and text may need more room in this font than in the
+    // one the template was made for: it grows to the right, inside the dialog.
+    if (control.kind == ui::ControlKind::CheckBox) {
+      width = std::max(width, std::min(widget->sizeHint().width(), units.X(dialog.width) - left));
+    }
+    widget->setGeometry(left, units.Y(control.y), width, units.Y(control.height));
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
       const std::int16_t id = control.id;
       connect(button, &QPushButton::clicked, this, [this, id] { ButtonPressed(id); });

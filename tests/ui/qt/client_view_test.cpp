@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QtTest/QTest>
 
 #include "recording_events.h"
@@ -64,6 +65,15 @@ TEST_F(ClientViewTest, DrawingOutsideAPaintRequestDoesNotPaintTheLogic) {
   QCoreApplication::processEvents();
   EXPECT_EQ(events_.paints, paints);
   EXPECT_EQ(Shown(view_, 300, 420), qRgb(255, 255, 0));
+}
+
+TEST_F(ClientViewTest, DrawingOutsideAPaintAppearsOnScreenAtOnce) {
+  QTest::qWait(20);  // the screen was last brought up to date a while ago
+  Fill(view_, {10, 400, 630, 440}, kBlue);
+  // No event has been handled since: the window's own pixels show it.
+  const QPoint at = view_.mapTo(&frame_, QPoint(300, 420));
+  const QImage screen = frame_.screen()->grabWindow(frame_.winId()).toImage();
+  EXPECT_EQ(screen.pixel(at), qRgb(0, 0, 255));
 }
 
 TEST_F(ClientViewTest, ALaterPaintReplacesWhatWasDrawnDirectly) {

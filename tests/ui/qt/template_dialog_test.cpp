@@ -104,6 +104,8 @@ TEST(TemplateDialog, CheckBoxesToggleThemselves) {
     auto* box = qobject_cast<QCheckBox*>(dialog.Control(id));
     ASSERT_NE(box, nullptr) << id;
     EXPECT_FALSE(box->isChecked());
+    // As much of the text shows as the dialog has room for.
+    EXPECT_GE(box->width(), std::min(box->sizeHint().width(), dialog.width() - box->x())) << id;
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     EXPECT_TRUE(box->isChecked()) << id;
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
