@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cstdint>
 #include <random>
-
-#include <QApplication>
 
 #include "gamelist/same_as_above.h"
 #include "ui/grid_geometry.h"

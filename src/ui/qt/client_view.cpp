@@ -1,11 +1,11 @@
 #include "ui/qt/client_view.h"
 
-#include <algorithm>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 
 #include "ui/qt/virtual_keys.h"

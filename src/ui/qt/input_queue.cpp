@@ -1,9 +1,10 @@
 #include "ui/qt/input_queue.h"
 
-#include <cstdlib>
-
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
+
+#include <cstdlib>
+
 #include <QtGui/private/qtx11extras_p.h>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
 

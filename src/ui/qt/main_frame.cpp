@@ -57,8 +57,7 @@ void MainFrame::DrawFrame(bool active) {
   if (active) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
       const auto colourRole = static_cast<QPalette::ColorRole>(role);
-      palette.setColor(QPalette::Inactive, colourRole,
-                       palette.color(QPalette::Active, colourRole));
+      palette.setColor(QPalette::Inactive, colourRole, palette.color(QPalette::Active, colourRole));
     }
   }
   setPalette(palette);
@@ -74,8 +73,7 @@ void MainFrame::showEvent(QShowEvent* event) {
 // The platform uncovered the window: it is painted again, as after every
 // paint request.
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose &&
-      windowHandle()->isExposed()) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
     client_->RequestPaint(false);
   }
   return QMainWindow::eventFilter(watched, event);

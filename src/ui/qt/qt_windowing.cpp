@@ -87,7 +87,7 @@ bool QtWindowing::RunOpenDialog(std::string& fileName) {
   const QString initial = DialogName(fileName);
   const QFileInfo place(initial);
   const bool pattern = IsPattern(place.fileName());
-  const QString start = !pattern ? initial
+  const QString start = !pattern                             ? initial
                         : initial.contains(QLatin1Char('/')) ? place.path()
                                                              : QString();
   const QString chosen = QFileDialog::getOpenFileName(
@@ -101,9 +101,9 @@ bool QtWindowing::RunOpenDialog(std::string& fileName) {
 
 bool QtWindowing::RunSaveDialog(std::string& fileName) {
   // The program asks before it overwrites a file.
-  const QString chosen = QFileDialog::getSaveFileName(&frame_, QString(), DialogName(fileName),
-                                                      QString(), nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+  const QString chosen =
+      QFileDialog::getSaveFileName(&frame_, QString(), DialogName(fileName), QString(), nullptr,
+                                   QFileDialog::DontConfirmOverwrite);
   Uncovered();
   if (chosen.isEmpty()) return false;
   fileName = SystemName(chosen);
@@ -115,9 +115,8 @@ std::int16_t QtWindowing::RunDialog(const ui::DialogTemplate& dialog, ui::Dialog
   window.PlaceOver(frame_.Client());
   QtDialogControls controls(window);
   handler.TransferIn(controls);
-  window.SetButtonListener([&handler, &controls](std::int16_t id) {
-    handler.ButtonPressed(id, controls);
-  });
+  window.SetButtonListener(
+      [&handler, &controls](std::int16_t id) { handler.ButtonPressed(id, controls); });
   const bool confirmed = window.exec() == QDialog::Accepted;
   if (confirmed) handler.TransferOut(controls);
   Uncovered();

@@ -129,7 +129,9 @@ TEST_F(ClientViewTest, MouseInputReachesTheLogicWithTheClientPosition) {
                                        {"move", {200, 100}}};
   std::vector<Mouse> presses = events_.mouse;
   // Moves the platform adds on its own are of no interest here.
-  std::erase_if(presses, [](const Mouse& m) { return m.what == "move" && !(m.at == ui::Point{200, 100}); });
+  std::erase_if(presses, [](const Mouse& m) {
+    return m.what == "move" && !(m.at == ui::Point{200, 100});
+  });
   EXPECT_EQ(presses, expected);
   EXPECT_TRUE(view_.hasMouseTracking());
 }

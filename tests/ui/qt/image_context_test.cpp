@@ -47,8 +47,8 @@ TEST_F(ImageContextTest, FillsAreInTheColoursGivenAsBlueGreenRed) {
     ui::Rgb colour;
     QRgb pixel;
   } cases[] = {
-      {0x000000FF, qRgb(255, 0, 0)},   {0x0000FF00, qRgb(0, 255, 0)},
-      {0x00FF0000, qRgb(0, 0, 255)},   {0x0000FFFF, qRgb(255, 255, 0)},
+      {0x000000FF, qRgb(255, 0, 0)},     {0x0000FF00, qRgb(0, 255, 0)},
+      {0x00FF0000, qRgb(0, 0, 255)},     {0x0000FFFF, qRgb(255, 255, 0)},
       {0x007F7F7F, qRgb(127, 127, 127)}, {0x00123456, qRgb(0x56, 0x34, 0x12)},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,8 @@ TEST(MenuBar, ZoomAndRefreshAreCommandsOnTheBarItself) {
     bar << (action->menu() != nullptr ? action->menu()->objectName()
                                       : action->text() + QLatin1Char('=') + action->objectName());
   }
-  EXPECT_EQ(bar, QStringList({"menuFile", "menuSort", "menuMark", "menuColors",
-                              "&Zoom!=action501", "&Refresh!=action601"}));
+  EXPECT_EQ(bar, QStringList({"menuFile", "menuSort", "menuMark", "menuColors", "&Zoom!=action501",
+                              "&Refresh!=action601"}));
 }
 
 TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
@@ -83,7 +83,7 @@ TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
   testing::RecordingEvents events;
   frame.SetEvents(&events);
   const std::vector<std::int16_t> ids = {24330, 24333, 24334, 24340, 201, 202, 301,
-                                         302,   401,   402,   403,   404,   501, 601};
+                                         302,   401,   402,   403,   404, 501, 601};
   for (const std::int16_t id : ids) {
     auto* action = frame.findChild<QAction*>(QStringLiteral("action%1").arg(id));
     ASSERT_NE(action, nullptr) << id;

@@ -14,7 +14,10 @@ TEST(DisplayText, Windows1252UnlessValidUtf8WithMultiByteSequences) {
     QString shown;
   } cases[] = {
       {"ASCII", "Bad move: (", QStringLiteral("Bad move: (")},
-      {"Windows-1252 quotes and euro", "\x93" "a\x94 \x80", QString::fromUtf8("“a” €")},
+      {"Windows-1252 quotes and euro",
+       "\x93"
+       "a\x94 \x80",
+       QString::fromUtf8("“a” €")},
       {"Windows-1252 e acute", "caf\xE9", QString::fromUtf8("café")},
       {"UTF-8 e acute", "caf\xC3\xA9", QString::fromUtf8("café")},
       {"UTF-8 euro and a four-byte character", "\xE2\x82\xAC \xF0\x9F\x98\x80",

@@ -70,41 +70,42 @@ class ZorvexAppTest : public ::testing::Test {
 
 TEST_F(ZorvexAppTest, OpensTheFileNamedAtStartDrawsTheGridAndEndsWithZero) {
   app_.OpenAtStart(kFixture);
-  script_.When([this] { return Loaded(); },
-               [this] {
-                 const ui::MainWindowState& state = app_.Window().State();
-                 EXPECT_EQ(state.list.state.cellWidth, 9);
-                 EXPECT_EQ(app_.Frame().windowTitle(), QStringLiteral("Zorvex"));
-                 const int won = RowOf(1), lost = RowOf(2), drawn = RowOf(3);
-                 // Cells in their position colours, padded with the result colour.
-                 EXPECT_EQ(Image().pixel(CellX(1), won), CellColour(1, 1));
-                 EXPECT_EQ(Image().pixel(CellX(7), won), CellColour(1, 7));
-                 EXPECT_EQ(Image().pixel(CellX(8), won), kWhite);
-                 EXPECT_EQ(Image().pixel(CellX(56), won), kWhite);
-                 EXPECT_EQ(Image().pixel(CellX(4), lost), CellColour(2, 4));
-                 EXPECT_EQ(Image().pixel(CellX(5), lost), kBlack);
-                 EXPECT_EQ(Image().pixel(CellX(56), drawn), CellColour(3, 56));
-                 // The excess area: grey, with the longest game's bar to x = 640 in
-                 // its result colour.
-                 EXPECT_EQ(Image().pixel(600, won), kGrey);
-                 EXPECT_EQ(Image().pixel(544, drawn), kGreen);
-                 EXPECT_EQ(Image().pixel(639, drawn), kGreen);
-                 // Order bars in the mark column, the ruler, the area below.
-                 for (int row = 1; row <= 3; ++row) {
-                   const int bar = state.list.Row(row).orderBar;
-                   EXPECT_EQ(Image().pixel(40 - bar, row - 1), kBlack) << row;
-                   if (bar < 40) {
-                     EXPECT_EQ(Image().pixel(39 - bar, row - 1), kWhite) << row;
-                   }
-                 }
-                 EXPECT_EQ(Image().pixel(CellX(1), 4), kRed);
-                 EXPECT_EQ(Image().pixel(CellX(2), 4), kBlack);
-                 EXPECT_EQ(Image().pixel(CellX(3), 4), kWhite);
-                 EXPECT_EQ(Image().pixel(320, 200), kWhite);
-                 // What is drawn is on screen.
-                 EXPECT_EQ(Shown().pixel(CellX(5), lost), kBlack);
-                 EXPECT_EQ(Shown().pixel(639, drawn), kGreen);
-               })
+  script_
+      .When([this] { return Loaded(); },
+            [this] {
+              const ui::MainWindowState& state = app_.Window().State();
+              EXPECT_EQ(state.list.state.cellWidth, 9);
+              EXPECT_EQ(app_.Frame().windowTitle(), QStringLiteral("Zorvex"));
+              const int won = RowOf(1), lost = RowOf(2), drawn = RowOf(3);
+              // Cells in their position colours, padded with the result colour.
+              EXPECT_EQ(Image().pixel(CellX(1), won), CellColour(1, 1));
+              EXPECT_EQ(Image().pixel(CellX(7), won), CellColour(1, 7));
+              EXPECT_EQ(Image().pixel(CellX(8), won), kWhite);
+              EXPECT_EQ(Image().pixel(CellX(56), won), kWhite);
+              EXPECT_EQ(Image().pixel(CellX(4), lost), CellColour(2, 4));
+              EXPECT_EQ(Image().pixel(CellX(5), lost), kBlack);
+              EXPECT_EQ(Image().pixel(CellX(56), drawn), CellColour(3, 56));
+              // The excess area: grey, with the longest game's bar to x = 640 in
+              // its result colour.
+              EXPECT_EQ(Image().pixel(600, won), kGrey);
+              EXPECT_EQ(Image().pixel(544, drawn), kGreen);
+              EXPECT_EQ(Image().pixel(639, drawn), kGreen);
+              // Order bars in the mark column, the ruler, the area below.
+              for (int row = 1; row <= 3; ++row) {
+                const int bar = state.list.Row(row).orderBar;
+                EXPECT_EQ(Image().pixel(40 - bar, row - 1), kBlack) << row;
+                if (bar < 40) {
+                  EXPECT_EQ(Image().pixel(39 - bar, row - 1), kWhite) << row;
+                }
+              }
+              EXPECT_EQ(Image().pixel(CellX(1), 4), kRed);
+              EXPECT_EQ(Image().pixel(CellX(2), 4), kBlack);
+              EXPECT_EQ(Image().pixel(CellX(3), 4), kWhite);
+              EXPECT_EQ(Image().pixel(320, 200), kWhite);
+              // What is drawn is on screen.
+              EXPECT_EQ(Shown().pixel(CellX(5), lost), kBlack);
+              EXPECT_EQ(Shown().pixel(639, drawn), kGreen);
+            })
       .When([] { return true; },
             [this] {
               // A click on a cell shows the information box at once, under the grid.
@@ -126,10 +127,9 @@ TEST_F(ZorvexAppTest, OpensTheFileNamedAtStartDrawsTheGridAndEndsWithZero) {
 }
 
 TEST_F(ZorvexAppTest, FileExitEndsWithZero) {
-  script_.When([this] { return app_.Frame().isVisible(); },
-               [this] {
-                 app_.Frame().findChild<QAction*>(QStringLiteral("action24340"))->trigger();
-               });
+  script_.When(
+      [this] { return app_.Frame().isVisible(); },
+      [this] { app_.Frame().findChild<QAction*>(QStringLiteral("action24340"))->trigger(); });
   EXPECT_EQ(Run(), 0);
   EXPECT_FALSE(app_.Frame().isVisible());
   EXPECT_EQ(exits_, std::vector<int>{0});
