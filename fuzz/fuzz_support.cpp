@@ -93,6 +93,7 @@ bool EndsWithItsToken(const GameRecord& record, std::size_t tokenLength) {
 }  // namespace
 
 void QuietConsole::Write(std::string_view text) {
+  transcript_ += text;
   if (terminating_) {
     termination_ = std::string(text);
     terminating_ = false;

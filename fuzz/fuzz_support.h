@@ -24,19 +24,22 @@ namespace zorvex::fuzz {
 
 using Input = std::span<const std::uint8_t>;
 
-// Answers every read at once with Enter alone and keeps nothing of what is
-// written but the last terminating message.
+// Answers every read at once with Enter alone (nothing is echoed) and
+// records what is written, a line break as "\n".
 class QuietConsole final : public TextConsole {
  public:
   void Write(std::string_view text) override;
-  void WriteLineBreak() override {}
+  void WriteLineBreak() override { transcript_ += '\n'; }
   std::string ReadLine(std::size_t) override { return {}; }
   void Close() override {}
 
+  const std::string& Transcript() const { return transcript_; }
+  void ClearTranscript() { transcript_.clear(); }
   // The message of the last "Terminating Error: " written, or empty.
   const std::string& Termination() const { return termination_; }
 
  private:
+  std::string transcript_;
   bool terminating_ = false;
   std::string termination_;
 };
@@ -75,7 +78,7 @@ class TargetScope {
   TargetScope(const TargetScope&) = delete;
   TargetScope& operator=(const TargetScope&) = delete;
 
-  const QuietConsole& Console() const { return console_; }
+  QuietConsole& Console() { return console_; }
 
   // Runs f; returns the exit code if the program halted inside it. A halt
   // through TerminateProgram (a logic report) is noted once per message.

@@ -6,6 +6,7 @@
 #include "errors/termination.h"
 #include "errors/text_file.h"
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/reference_reader.h"
 #include "pgn/game_writer.h"
 #include "pgn/result_tokens.h"
 
@@ -52,13 +53,41 @@ bool EveryGameEndsAtItsLastLineOnly() {
   return true;
 }
 
+void CompareWithReference(Input data, const std::string& path, bool stored, const std::string& message,
+                          const std::string& transcript) {
+  const ReferenceReading reference =
+      ReadReference(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+  if (reference.empty) {
+    if (message != "File " + path + " does not hold any games") Fault("an empty file read otherwise");
+    return;
+  }
+  if (stored == reference.games.empty()) Fault("the reader and the reference disagree on the open");
+  if (!stored && message != "No games to get") Fault("a file without games read otherwise");
+  if (transcript != reference.transcript) Fault("the reader's notices differ from the reference's");
+  if (static_cast<std::size_t>(StoredGames().gameCount) != reference.games.size()) {
+    Fault("the reader stored another number of games than the reference");
+  }
+  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
+    const GameRecord& game = StoredGames().Game(k);
+    const ReferenceGame& expected = reference.games[static_cast<std::size_t>(k - 1)];
+    if (game.text != expected.text || game.moveOneOffset != expected.moveOneOffset ||
+        game.moveTextLength != expected.moveTextLength || game.result != expected.result) {
+      Fault("stored game " + std::to_string(k) + " differs from the reference's");
+    }
+  }
+}
+
 }  // namespace
 
 void ReaderTarget(Input data) {
   TargetScope scope;
   scope.RunUntilHalt([&] {
     std::string message;
-    if (!ReadGameFile(WriteInputFile(data), message) || !EveryGameEndsAtItsLastLineOnly()) return;
+    const std::string path = WriteInputFile(data);
+    scope.Console().ClearTranscript();
+    const bool stored = ReadGameFile(path, message);
+    CompareWithReference(data, path, stored, message, scope.Console().Transcript());
+    if (!stored || !EveryGameEndsAtItsLastLineOnly()) return;
     const std::vector<std::string> texts = StoredTexts();
     const std::string saved = ScratchPath("saved.pgn");
     WriteStoredGames(saved);

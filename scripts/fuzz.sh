@@ -10,6 +10,9 @@
 # real collections. Inputs that found a fault land in
 # build/fuzz/artifacts/<target>; keep each one as a regression fixture in
 # tests/fixtures/fuzz/<target>/, where the test command replays it.
+# At the end each target's corpus is run once through a build with coverage
+# instrumentation, and the lines of src/ it reaches are reported
+# (build/fuzz/coverage/<target>.txt holds the report by file).
 # The script exits non-zero when a target found a fault in this run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +45,9 @@ install_tools() {
 build_targets() {
   CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build "$build" -j "$(nproc)"
+  CC=clang CXX=clang++ cmake -S fuzz -B "$build/coverage" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
+  cmake --build "$build/coverage" -j "$(nproc)"
 }
 
 # Each game of a collection file as a file of its own: a game begins at a
@@ -61,7 +67,7 @@ cut_games() {
 game_tokens() {
   LC_ALL=C tr -d '\r' <"$1" | grep -v '^\[' | tr ' ' '\n' |
     sed -e 's/^[0-9]*\.\(\.\.\)\{0,1\}//' |
-    grep -v -E '^$|^(1-0|0-1|1/2-1/2|\*)$' || true
+    grep -a -v -E '^$|^(1-0|0-1|1/2-1/2|\*)$' || true
 }
 
 seed_corpus() {
@@ -106,6 +112,17 @@ run_target() {
     >"$build/logs/$target.log" 2>&1 || true
 }
 
+# Runs the corpus once through the coverage build; prints the lines of src/
+# reached, as "covered/all (percent)".
+coverage() {
+  local target=$1 out=$build/coverage/$1
+  LLVM_PROFILE_FILE=$out.profraw "$build/coverage/fuzz_$target" -runs=0 "$build/corpus/$target" \
+    >/dev/null 2>&1 || true
+  llvm-profdata merge -sparse "$out.profraw" -o "$out.profdata"
+  llvm-cov report "$build/coverage/fuzz_$target" -instr-profile="$out.profdata" "$root/src" >"$out.txt"
+  awk '/^TOTAL/ { printf "lines %d/%d (%s), regions %s, functions %s\n", $8 - $9, $8, $10, $4, $7 }' "$out.txt"
+}
+
 summary() {
   local target=$1 log=$build/logs/$1.log faults
   local last
@@ -113,6 +130,7 @@ summary() {
   faults=$(find "$build/artifacts/$target" -type f -newer "$build/run-started" | wc -l)
   printf '%-11s %s\n' "$target" "$last"
   printf '%-11s %s\n' "" "$(grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$log" | tr -s ' ' | tr '\n' ' ')"
+  printf '%-11s coverage of src/: %s\n' "" "$(coverage "$target")"
   printf '%-11s faults: %s\n' "" "$faults"
   [ "$faults" -eq 0 ]
 }
