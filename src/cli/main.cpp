@@ -6,14 +6,22 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "cli/exit_on_halt.h"
 #include "errors/halt.h"
+#ifdef ZORVEX_CLI_RENDER
+#include "cli/qt/render_command.h"
+#endif
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   zorvex::SetHaltHandler(zorvex::cli::ExitOnHalt(std::cout, std::cerr));
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const int status = zorvex::cli::RunCli(arguments, std::cout, std::cerr);
+  zorvex::cli::CommandList commands = zorvex::cli::AllCommands();
+#ifdef ZORVEX_CLI_RENDER
+  commands.push_back(zorvex::cli::MakeRenderCommand());
+#endif
+  const int status = zorvex::cli::RunCli(commands, arguments, std::cout, std::cerr);
   std::cout.flush();
   return status;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The windowing operations without a window: message boxes go to the error
 // stream (their text alone) and are answered with OK, drawing goes nowhere,
-// dialogs are cancelled and no input ever waits.
+// dialogs are cancelled and no input ever waits. A windowing with a drawing
+// surface builds on it.
 
 #include <ostream>
 
@@ -9,7 +10,7 @@
 
 namespace zorvex::cli {
 
-class QuietWindowing final : public ui::Windowing {
+class QuietWindowing : public ui::Windowing {
  public:
   explicit QuietWindowing(std::ostream& err) : err_(err) {}
 

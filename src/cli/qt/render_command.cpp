@@ -1,0 +1,143 @@
+#include "cli/qt/render_command.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <ostream>
+
+#include "cli/arguments.h"
+#include "cli/file_replacement.h"
+#include "cli/parsed_command.h"
+#include "cli/qt/image_windowing.h"
+#include "cli/window_list.h"
+#include "ui/grid_painting.h"
+#include "ui/grid_pointing.h"
+#include "ui/window_events.h"
+
+namespace zorvex::cli {
+
+namespace {
+
+std::vector<OptionSpec> RenderOptions() {
+  std::vector<OptionSpec> options(ListOptionSpecs().begin(), ListOptionSpecs().end());
+  options.insert(options.end(), {{"-o", true}, {"--highlight", false}, {"--zoom-at", true}});
+  return options;
+}
+
+// The application the view needs, on the offscreen platform unless
+// QT_QPA_PLATFORM names another; one the caller made already serves.
+std::unique_ptr<QApplication> EnsureApplication() {
+  if (QCoreApplication::instance() != nullptr) return nullptr;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zorvex-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+// What the window's logic does with a paint request.
+class GridPainter final : public ui::WindowEvents {
+ public:
+  GridPainter(ui::MainWindowState& state, ui::Windowing& windowing)
+      : state_(state), windowing_(windowing) {}
+
+  void Paint() override {
+    if (state_.fileOpen && !state_.painting) ui::PaintGrid(state_, windowing_);
+  }
+  void Command(std::int16_t) override {}
+  void LeftButtonDown(ui::Point) override {}
+  void LeftButtonUp(ui::Point) override {}
+  void RightButtonDown(ui::Point) override {}
+  void MouseMove(ui::Point) override {}
+  void KeyDown(int) override {}
+  bool FrameActivation(bool) override { return true; }
+
+ private:
+  ui::MainWindowState& state_;
+  ui::Windowing& windowing_;
+};
+
+// Zoom! and then a left click at height y in the grid, as the window zooms:
+// a click elsewhere only ends the pending zoom.
+bool ZoomAt(ui::MainWindowState& state, int y) {
+  const ui::Point click{state.rects.gridRect.left, y};
+  if (ui::RegionAt(state.rects, click) != ui::ClickRegion::Grid) return false;
+  state.zoomed = true;
+  state.list.state.zoomTop = ui::ZoomTopFor(state.list.state, y);
+  state.rects = ui::ComputeGridRects(state.list.state, state.zoomed);
+  return true;
+}
+
+bool SavePng(const QImage& image, const std::string& fileName) {
+  const std::string temporary = TemporaryNameBeside(fileName);
+  if (!image.save(QFile::decodeName(QByteArray::fromStdString(temporary)), "PNG")) {
+    DiscardFile(temporary);
+    return false;
+  }
+  return MoveIntoPlace(temporary, fileName);
+}
+
+class RenderCommand final : public ParsedCommand {
+ public:
+  std::string_view Name() const override { return "render"; }
+  std::string_view Synopsis() const override { return synopsis_; }
+  std::string_view Summary() const override {
+    return "Writes the 640 x 443 client area as the window paints it after File > Open with "
+           "these settings, with shared positions highlighted (Refresh!) and zoomed in at "
+           "height Y (Zoom! and a click there), as a PNG image.";
+  }
+
+ protected:
+  std::span<const OptionSpec> Options() const override { return options_; }
+  std::size_t Positionals() const override { return 1; }
+
+  int Run(const ParsedArguments& arguments, std::ostream&, std::ostream& err) override {
+    ListSettings settings;
+    std::string problem;
+    if (!ReadListSettings(arguments, settings, problem)) return UsageError(err, problem);
+    const std::string output = arguments.ValueOr("-o", "");
+    if (output.empty()) return UsageError(err, "-o OUT.png is required");
+    long zoomY = 0;
+    const bool zoom = arguments.Has("--zoom-at");
+    if (zoom &&
+        !ReadNumber(arguments.ValueOr("--zoom-at", ""), 0, qt::ClientView::kHeight - 1, zoomY)) {
+      return UsageError(err, "--zoom-at needs a height from 0 to 442");
+    }
+
+    const std::unique_ptr<QApplication> application = EnsureApplication();
+    qt::ClientView view;
+    view.resize(qt::ClientView::kWidth, qt::ClientView::kHeight);
+    ImageWindowing windowing(view, err);
+    auto state = std::make_unique<ui::MainWindowState>();
+    OpenAsWindow(arguments.positionals[0], settings, *state, windowing);
+    state->highlightShared = arguments.Has("--highlight");
+    if (zoom && !ZoomAt(*state, static_cast<int>(zoomY))) {
+      err << "The height " << zoomY << " is not in the grid: the list is shown unzoomed\n";
+    }
+
+    GridPainter painter(*state, windowing);
+    view.SetEvents(&painter);
+    view.RequestPaint(true);
+    QImage shown(qt::ClientView::kWidth, qt::ClientView::kHeight, QImage::Format_RGB32);
+    view.render(&shown);
+    view.SetEvents(nullptr);
+    if (!SavePng(shown, output)) {
+      err << "Cannot write to file " << output << '\n';
+      return kStatusFailed;
+    }
+    return kStatusOk;
+  }
+
+ private:
+  const std::vector<OptionSpec> options_ = RenderOptions();
+  const std::string synopsis_ =
+      "FILE -o OUT.png " + std::string(kListSynopsis) + " [--highlight] [--zoom-at Y]";
+};
+
+}  // namespace
+
+std::unique_ptr<Command> MakeRenderCommand() { return std::make_unique<RenderCommand>(); }
+
+}  // namespace zorvex::cli
