@@ -1,0 +1,120 @@
+// The Sort Settings dialog in the running program: opened from "&Settings"
+// with the current settings, OK re-sorting the open list, Cancel keeping all
+// but the stepped From value.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "support/halt_capture.h"
+#include "ui/qt/zorvex_app.h"
+#include "ui_script.h"
+
+namespace zorvex::qt {
+namespace {
+
+using testing::HaltCalled;
+using testing::UiScript;
+
+// White won in 7 plies, Black won in 4, a draw of 60 plies.
+const char* const kFixture = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";
+
+class SortSettingsTest : public ::testing::Test {
+ protected:
+  std::optional<int> Run() {
+    try {
+      app_.Run();
+    } catch (const HaltCalled& halt) {
+      return halt.exitCode;
+    }
+  }
+  bool Loaded() {
+    return app_.Window().State().list.state.count == 3 && !app_.Frame().Client().PaintPending();
+  }
+  static QWidget* SortDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->objectName() == QStringLiteral("SORT_DLG") ? modal : nullptr;
+  }
+  template <class Widget>
+  static Widget* Control(int id) {
+    return SortDialog()->findChild<Widget*>(QStringLiteral("control%1").arg(id));
+  }
+  static void Type(int id, const QString& text) {
+    QLineEdit* edit = Control<QLineEdit>(id);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  std::vector<int> Order() {
+    const GameList& list = app_.Window().State().list;
+    std::vector<int> games;
+    for (int row = 1; row <= list.state.count; ++row) games.push_back(list.Row(row).gameNumber);
+    return games;
+  }
+  // The dialog runs its own loop: choose the command outside the script's
+  // step, so the script goes on while the dialog is open.
+  void ChooseSettings() {
+    QTimer::singleShot(0, [this] {
+      app_.Frame().findChild<QAction*>(QStringLiteral("action201"))->trigger();
+    });
+  }
+
+  ZorvexApp app_{LoadGames, [](int code) -> void { throw HaltCalled{code}; }};
+  UiScript script_;
+};
+
+TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {
+  app_.OpenAtStart(kFixture);
+  std::vector<int> sorted;
+  script_.When([this] { return Loaded(); }, [this] { ChooseSettings(); })
+      .When([] { return SortDialog() != nullptr; },
+            [] {
+              EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("1w"));
+              EXPECT_EQ(Control<QLineEdit>(102)->text(), QStringLiteral("28b"));
+              EXPECT_TRUE(Control<QCheckBox>(105)->isChecked());
+              EXPECT_FALSE(Control<QCheckBox>(106)->isChecked());
+              // Backward from ply 8: the games that do not reach a ply come
+              // first, so 4 plies before 7 before 60.
+              Type(101, QStringLiteral("4b"));
+              QTest::mouseClick(Control<QCheckBox>(106), Qt::LeftButton);
+              QTest::mouseClick(Control<QPushButton>(1), Qt::LeftButton);
+            })
+      .When([] { return SortDialog() == nullptr; },
+            [this, &sorted] {
+              EXPECT_EQ(app_.Window().State().list.state.fromPly, 8);
+              EXPECT_TRUE(app_.Window().State().list.state.sortBack);
+              sorted = Order();
+              EXPECT_EQ(sorted, (std::vector<int>{2, 1, 3}));
+              ChooseSettings();
+            })
+      .When([] { return SortDialog() != nullptr; },
+            [] {
+              EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("4b"));
+              EXPECT_TRUE(Control<QCheckBox>(106)->isChecked());
+              for (int i = 0; i < 3; ++i) QTest::mouseClick(Control<QPushButton>(104), Qt::LeftButton);
+              EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("6w"));
+              QTest::mouseClick(Control<QCheckBox>(106), Qt::LeftButton);
+              QTest::mouseClick(Control<QPushButton>(2), Qt::LeftButton);
+            })
+      .When([] { return SortDialog() == nullptr; },
+            [this, &sorted] {
+              const ListState& state = app_.Window().State().list.state;
+              EXPECT_EQ(state.fromPly, 11);
+              EXPECT_TRUE(state.sortBack) << "Cancel reads nothing back";
+              EXPECT_EQ(Order(), sorted) << "no sort after Cancel";
+              app_.Frame().close();
+            });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+}
+
+}  // namespace
+}  // namespace zorvex::qt
