@@ -1,6 +1,8 @@
 #include "gamelist/collection_check.h"
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "chess/position.h"
@@ -10,6 +12,95 @@
 #include "pgn/replay.h"
 
 namespace zorvex {
+
+namespace {
+
+// Below this many games a second thread costs more than it saves.
+constexpr int kGamesPerThread = 250;
+
+struct Range {
+  std::int16_t first = 1;
+  std::int16_t last = 0;
+};
+
+// What one replayer found over its games, in file order.
+struct Findings {
+  std::vector<BadGame> bad;
+  // Colour and key of every replayed position.
+  std::vector<std::uint32_t> values;
+  std::int64_t plies = 0;
+};
+
+// Replays games with work areas of its own.
+class Replayer {
+ public:
+  Replayer(std::int16_t plyLimit, const KeyWeights& weights)
+      : plyLimit_(plyLimit),
+        weights_(weights),
+        snapshots_(static_cast<std::size_t>(std::max<std::int16_t>(plyLimit, 1))),
+        colours_(snapshots_.size()) {
+    position_->Initialize();
+  }
+
+  // Calls visit(number, ply, board, colour, key) for every replayed position.
+  template <class Visit>
+  void Replay(const GameTable& table, Range range, Findings& findings, Visit&& visit) {
+    for (std::int16_t number = range.first; number <= range.last; ++number) {
+      const GameRecord& game = table.Game(number);
+      const ReplayOutcome outcome =
+          ReplayGame(*position_, *work_, plyLimit_,
+                     {game.text, game.moveOneOffset, game.moveTextLength}, snapshots_);
+      if (!outcome.ok) findings.bad.push_back({number, outcome.message});
+      ComputePositionColours(outcome.playedPlies, snapshots_.data(), colours_.data());
+      for (std::int16_t ply = 1; ply <= outcome.playedPlies; ++ply) {
+        const std::size_t i = static_cast<std::size_t>(ply - 1);
+        visit(number, ply, snapshots_[i], colours_[i], PositionKey(weights_, snapshots_[i]));
+      }
+      findings.plies += outcome.playedPlies;
+    }
+  }
+
+ private:
+  std::int16_t plyLimit_;
+  const KeyWeights& weights_;
+  std::unique_ptr<Position> position_ = std::make_unique<Position>();
+  std::unique_ptr<ReplayWorkArea> work_ = std::make_unique<ReplayWorkArea>();
+  std::vector<BoardSnapshot> snapshots_;
+  std::vector<PositionColour> colours_;
+};
+
+void Collect(Findings& findings, CollectionCheck& check) {
+  check.plies += findings.plies;
+  check.bad.insert(check.bad.end(), findings.bad.begin(), findings.bad.end());
+  for (std::uint32_t value : findings.values) check.signature = Fnv1aAdd(check.signature, value);
+}
+
+// The games split into contiguous ranges, one a thread; the findings are
+// folded in file order afterwards, so the signature is that of one thread.
+void ReplayOnThreads(const GameTable& table, Range games, std::int16_t plyLimit,
+                     const KeyWeights& weights, int threads, CollectionCheck& check) {
+  const int count = games.last - games.first + 1;
+  std::vector<Findings> findings(static_cast<std::size_t>(threads));
+  std::vector<std::thread> workers;
+  for (int t = 0; t < threads; ++t) {
+    const Range range{static_cast<std::int16_t>(games.first + count * t / threads),
+                      static_cast<std::int16_t>(games.first + count * (t + 1) / threads - 1)};
+    Findings& mine = findings[static_cast<std::size_t>(t)];
+    workers.emplace_back([&table, range, plyLimit, &weights, &mine] {
+      Replayer replayer(plyLimit, weights);
+      replayer.Replay(table, range, mine,
+                      [&mine](std::int16_t, std::int16_t, const BoardSnapshot&,
+                              PositionColour colour, std::int32_t key) {
+                        mine.values.push_back(colour);
+                        mine.values.push_back(static_cast<std::uint32_t>(key));
+                      });
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (Findings& part : findings) Collect(part, check);
+}
+
+}  // namespace
 
 std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value) {
   constexpr std::uint64_t kPrime = 0x100000001b3ULL;
@@ -25,38 +116,40 @@ CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
   CollectionCheck check;
   check.signature = kFnvOffsetBasis;
 
+  // The rules report through the reporter; none of their reports can arise
+  // from positions reached by play, and each would end the program.
   ErrorReport reporter;
   ErrorReporter = &reporter;
   struct ReporterReset {
     ~ReporterReset() { ErrorReporter = nullptr; }
   } reset;
-  auto position = std::make_unique<Position>();
-  position->Initialize();
-  auto work = std::make_unique<ReplayWorkArea>();
-  std::vector<BoardSnapshot> snapshots(static_cast<std::size_t>(std::max<std::int16_t>(plyLimit, 1)));
-  std::vector<PositionColour> colours(snapshots.size());
   KeyWeights weights;
   FillKeyWeights(weights);
 
   const GameTable& table = StoredGames();
-  const std::int16_t first = gameNumber > 0 ? gameNumber : std::int16_t{1};
-  const std::int16_t last = gameNumber > 0 ? gameNumber : table.gameCount;
-  for (std::int16_t number = first; number <= last && number <= table.gameCount; ++number) {
-    const GameRecord& game = table.Game(number);
-    const ReplayOutcome outcome = ReplayGame(
-        *position, *work, plyLimit, {game.text, game.moveOneOffset, game.moveTextLength}, snapshots);
-    ++check.games;
-    if (!outcome.ok) check.bad.push_back({number, outcome.message});
-    ComputePositionColours(outcome.playedPlies, snapshots.data(), colours.data());
-    for (std::int16_t ply = 1; ply <= outcome.playedPlies; ++ply) {
-      const BoardSnapshot& board = snapshots[static_cast<std::size_t>(ply - 1)];
-      const PositionColour colour = colours[static_cast<std::size_t>(ply - 1)];
-      const std::int32_t key = PositionKey(weights, board);
-      check.signature = Fnv1aAdd(Fnv1aAdd(check.signature, colour), static_cast<std::uint32_t>(key));
-      if (visit) visit(number, ply, board, colour, key);
-    }
-    check.plies += outcome.playedPlies;
+  Range games{gameNumber > 0 ? gameNumber : std::int16_t{1},
+              gameNumber > 0 ? std::min(gameNumber, table.gameCount) : table.gameCount};
+  const int count = std::max(games.last - games.first + 1, 0);
+  check.games = count;
+  if (count == 0) return check;
+
+  const int threads = std::clamp(std::min(static_cast<int>(std::thread::hardware_concurrency()),
+                                          count / kGamesPerThread),
+                                 1, 8);
+  if (threads > 1 && !visit) {
+    ReplayOnThreads(table, games, plyLimit, weights, threads, check);
+    return check;
   }
+  Replayer replayer(plyLimit, weights);
+  Findings findings;
+  replayer.Replay(table, games, findings,
+                  [&](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
+                      PositionColour colour, std::int32_t key) {
+                    check.signature = Fnv1aAdd(Fnv1aAdd(check.signature, colour),
+                                               static_cast<std::uint32_t>(key));
+                    if (visit) visit(number, ply, board, colour, key);
+                  });
+  Collect(findings, check);
   return check;
 }
 

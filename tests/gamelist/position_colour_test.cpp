@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <random>
 
 #include "snapshot_builder.h"
 
@@ -91,6 +94,53 @@ TEST(ColourOfPosition, EnPassantMarkIsNotPartOfTheColour) {
   BoardSnapshot s = SnapshotOf(testing::kAfterE4);
   s.bytes[BoardSnapshot::Index(5, 3, 2)] = 1;
   EXPECT_EQ(ColourOfPosition(s), 0x007F8B08u);
+}
+
+// The colour computed step by step, square by square, for comparison.
+PositionColour ReferenceColour(const BoardSnapshot& s) {
+  static constexpr int kWeight[] = {0, 1, 3, 3, 5, 10};
+  int whiteMaterial = 0, blackMaterial = 0, whiteAdvance = 0, blackAdvance = 0;
+  std::uint16_t fingerprint = 0;
+  for (int r = 1; r <= 8; ++r) {
+    for (int f = 1; f <= 8; ++f) {
+      const int k = s.Piece(f, r), c = s.Colour(f, r);
+      fingerprint = static_cast<std::uint16_t>(fingerprint + (k + c) * (r + 2 * f + 8));
+      if (c == 0) continue;
+      const int w = k <= 5 ? kWeight[k] : 0;
+      if (c == 1) {
+        whiteMaterial += w;
+        whiteAdvance += w * r;
+      } else {
+        blackMaterial += w;
+        blackAdvance += w * (9 - r);
+      }
+    }
+  }
+  const double x = whiteMaterial + blackMaterial;
+  const auto n = static_cast<std::int64_t>(std::llround(x * x * x * x / 160000.0 - 1.0));
+  const std::uint32_t blue = static_cast<std::uint8_t>(n) >> 1;
+  const std::uint32_t green = static_cast<std::uint8_t>(-fingerprint);
+  int z = 4 * std::abs(static_cast<std::int16_t>(whiteAdvance - blackAdvance)) +
+          8 * std::abs(static_cast<std::int16_t>(whiteMaterial - blackMaterial));
+  if (z > 255) z = 255;
+  return blue << 16 | green << 8 | static_cast<std::uint32_t>(z);
+}
+
+TEST(ColourOfPosition, AgreesWithTheStepByStepTallyOnAnyBoard) {
+  std::mt19937 random(2026);
+  for (int trial = 0; trial < 3000; ++trial) {
+    BoardSnapshot s;
+    // Mostly the kinds and colours of play, sometimes any byte at all.
+    const bool anyByte = trial % 10 == 0;
+    for (int square = 0; square < 64; ++square) {
+      if (random() % 3 == 0) continue;
+      s.bytes[static_cast<std::size_t>(3 * square)] =
+          static_cast<std::uint8_t>(anyByte ? random() % 256 : random() % 7);
+      s.bytes[static_cast<std::size_t>(3 * square + 1)] =
+          static_cast<std::uint8_t>(anyByte ? random() % 256 : 1 + random() % 2);
+    }
+    ASSERT_EQ(ColourOfPosition(s), ReferenceColour(s)) << "trial " << trial;
+  }
 }
 
 TEST(ComputePositionColours, FillsOneColourPerSnapshot) {
