@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "cli/display_text.h"
+#include "errors/display_text.h"
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"

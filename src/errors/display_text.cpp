@@ -1,9 +1,9 @@
-#include "cli/display_text.h"
+#include "errors/display_text.h"
 
 #include <array>
 #include <cstdint>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 namespace {
 
@@ -62,6 +62,10 @@ void AppendUtf8(std::string& out, char16_t code) {
 
 }  // namespace
 
+char16_t Windows1252Character(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80u] : byte;
+}
+
 bool IsMultiByteUtf8(std::string_view text) {
   bool multiByte = false;
   for (std::size_t i = 0; i < text.size();) {
@@ -78,7 +82,7 @@ std::string Windows1252ToUtf8(std::string_view text) {
   out.reserve(text.size() + text.size() / 4);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t byte = ByteAt(text, i);
-    AppendUtf8(out, byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80u] : byte);
+    AppendUtf8(out, Windows1252Character(byte));
   }
   return out;
 }
@@ -89,4 +93,4 @@ std::string DisplayUtf8(std::string_view text) {
   return Windows1252ToUtf8(text);
 }
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

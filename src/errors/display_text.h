@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 // The text up to its first zero byte, in UTF-8.
 std::string DisplayUtf8(std::string_view text);
@@ -20,4 +20,7 @@ bool IsMultiByteUtf8(std::string_view text);
 // Every byte as its Windows-1252 character, in UTF-8.
 std::string Windows1252ToUtf8(std::string_view text);
 
-}  // namespace zorvex::cli
+// The character (a UTF-16 code unit) of one Windows-1252 byte.
+char16_t Windows1252Character(unsigned char byte);
+
+}  // namespace zorvex
