@@ -5,14 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
-#include "errors/console.h"
+#include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "gamelist/sort_rows.h"
 #include "gamelist/same_as_above.h"
 #include "pgn/game_table.h"
-#include "ui/windowing.h"
+#include "ui/headless_windowing.h"
 
 namespace {
 
@@ -20,49 +21,10 @@ using namespace zorvex;
 
 const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
 
-// Answers every console pause with Enter and shows nothing.
-class SilentConsole final : public TextConsole {
- public:
-  SilentConsole() : previous_(SetConsole(this)) {}
-  ~SilentConsole() override { SetConsole(previous_); }
-  void Write(std::string_view) override {}
-  void WriteLineBreak() override {}
-  std::string ReadLine(std::size_t) override { return {}; }
-  void Close() override {}
-
- private:
-  TextConsole* previous_;
-};
-
-class NullContext final : public ui::DrawingContext {
- public:
-  void FillRect(const ui::Rect&, ui::Rgb) override {}
-  void DrawText(int, int, std::string_view) override {}
-  void DrawWrappedText(const ui::Rect&, std::string_view) override {}
-};
-
-class NullWindowing final : public ui::Windowing {
- public:
-  std::unique_ptr<ui::DrawingContext> ClientContext() override {
-    return std::make_unique<NullContext>();
-  }
-  void RequestRepaint(bool) override {}
-  ui::Cursor SetCursor(ui::Cursor) override { return ui::Cursor::Arrow; }
-  ui::MessageAnswer ShowMessage(std::string_view, std::string_view, ui::MessageButtons) override {
-    return ui::MessageAnswer::Ok;
-  }
-  bool RunOpenDialog(std::string&) override { return false; }
-  bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const ui::DialogTemplate&, ui::DialogHandler&) override {
-    return ui::kIdCancel;
-  }
-  bool LeftButtonWaiting() override { return false; }
-  void CloseMainWindow() override {}
-};
-
 void BM_LoadGames(benchmark::State& state) {
   SilentConsole console;
-  NullWindowing window;
+  std::ostream nowhere(nullptr);
+  ui::HeadlessWindowing window(nowhere);
   GameList list;
   for (auto _ : state) {
     LoadGames(kCollection, list, window);
@@ -76,7 +38,8 @@ BENCHMARK(BM_LoadGames)->Unit(benchmark::kMillisecond);
 // The load followed by the sort and shared-position marks of File > Open.
 void BM_OpenFileCore(benchmark::State& state) {
   SilentConsole console;
-  NullWindowing window;
+  std::ostream nowhere(nullptr);
+  ui::HeadlessWindowing window(nowhere);
   GameList list;
   for (auto _ : state) {
     LoadGames(kCollection, list, window);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "errors/console.h"
+#include "errors/answering_console.h"
 #include "errors/text_file.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_reading.h"
@@ -22,20 +22,6 @@ namespace {
 using namespace zorvex;
 
 const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
-
-// Shows nothing and answers every pause at once with Enter.
-class AnsweringConsole final : public TextConsole {
- public:
-  AnsweringConsole() : previous_(SetConsole(this)) {}
-  ~AnsweringConsole() override { SetConsole(previous_); }
-  void Write(std::string_view) override {}
-  void WriteLineBreak() override {}
-  std::string ReadLine(std::size_t) override { return {}; }
-  void Close() override {}
-
- private:
-  TextConsole* previous_;
-};
 
 std::int64_t FileSize() {
   return static_cast<std::int64_t>(std::filesystem::file_size(kCollection));
@@ -84,7 +70,7 @@ void BM_ReadLines(benchmark::State& state) {
 BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
 
 void BM_OpenGameFile(benchmark::State& state) {
-  AnsweringConsole console;
+  SilentConsole console;
   const std::int64_t bytes = BytesOfFirstGames();
   for (auto _ : state) {
     DiskTextFile file;
@@ -99,7 +85,7 @@ BENCHMARK(BM_OpenGameFile)->Unit(benchmark::kMillisecond);
 
 // Every game of a collection, without the program's limit of 4000.
 void BM_ReadAllGamesWholeFile(benchmark::State& state, const char* name) {
-  AnsweringConsole console;
+  SilentConsole console;
   const std::string path = ZORVEX_SAMPLES_DIR "/" + std::string(name);
   constexpr std::int16_t kRoom = 9000;
   std::int16_t stored = 0;

@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "cli/quiet_windowing.h"
+#include "ui/headless_windowing.h"
 #include "cli/window_list.h"
 
 namespace zorvex::cli {
@@ -29,7 +29,7 @@ class ListCommand final : public ParsedCommand {
     ListSettings settings;
     std::string problem;
     if (!ReadListSettings(arguments, settings, problem)) return UsageError(err, problem);
-    QuietWindowing windowing(err);
+    ui::HeadlessWindowing windowing(err);
     auto state = std::make_unique<ui::MainWindowState>();
     OpenAsWindow(arguments.positionals[0], settings, *state, windowing);
     const GameList& list = state->list;

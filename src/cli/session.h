@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "cli/error_console.h"
+#include "errors/answering_console.h"
 #include "cli/error_report_platform.h"
 
 namespace zorvex::cli {
@@ -18,7 +18,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
  private:
-  ErrorStreamConsole console_;
+  AnsweringConsole console_;
   ErrorStreamReportPlatform report_;
   TextConsole* previousConsole_;
   ReportPlatform* previousReport_;
