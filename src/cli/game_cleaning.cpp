@@ -63,13 +63,6 @@ bool ReadBackOneGame(const std::string& gameText, GameRecord& record, std::strin
   return false;
 }
 
-GameCleaner::GameCleaner() : snapshots_(kMaxReplayPlies) {
-  ErrorReporter = &reporter_;
-  position_.Initialize();
-}
-
-GameCleaner::~GameCleaner() { ErrorReporter = nullptr; }
-
 CleanedGame GameCleaner::Clean(const GameRecord& game) {
   CleanedGame cleaned;
   const std::string stripped = StrippedGameText(game);
@@ -80,8 +73,7 @@ CleanedGame GameCleaner::Clean(const GameRecord& game) {
   }
   const GameRecord& record = cleaned.record;
   const ReplayOutcome outcome =
-      ReplayGame(position_, work_, kMaxReplayPlies,
-                 {record.text, record.moveOneOffset, record.moveTextLength}, snapshots_);
+      replayer_.Replay(kMaxReplayPlies, {record.text, record.moveOneOffset, record.moveTextLength});
   cleaned.kept = outcome.ok;
   cleaned.message = outcome.message;
   return cleaned;

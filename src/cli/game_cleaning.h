@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chess/board_snapshot.h"
-#include "chess/position.h"
 #include "errors/error_report.h"
 #include "pgn/game_table.h"
-#include "pgn/move_tokens.h"
+#include "pgn/replay.h"
 
 namespace zorvex::cli {
 
@@ -37,8 +35,7 @@ bool ReadBackOneGame(const std::string& gameText, GameRecord& record, std::strin
 // Holds the replay's work areas, from the first game cleaned to the last.
 class GameCleaner {
  public:
-  GameCleaner();
-  ~GameCleaner();
+  GameCleaner() = default;
   GameCleaner(const GameCleaner&) = delete;
   GameCleaner& operator=(const GameCleaner&) = delete;
 
@@ -46,10 +43,8 @@ class GameCleaner {
   CleanedGame Clean(const GameRecord& game);
 
  private:
-  ErrorReport reporter_;
-  Position position_;
-  ReplayWorkArea work_;
-  std::vector<BoardSnapshot> snapshots_;
+  ErrorReporterScope reporter_;
+  GameReplayer replayer_;
 };
 
 }  // namespace zorvex::cli

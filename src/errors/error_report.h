@@ -31,6 +31,20 @@ class ErrorReport {
 // The one instance; it exists while a game file is being loaded.
 extern ErrorReport* ErrorReporter;
 
+// Makes ErrorReporter point to an instance of its own while it lives, as a
+// load or a replay of many games needs it.
+class ErrorReporterScope {
+ public:
+  ErrorReporterScope() : previous_(ErrorReporter) { ErrorReporter = &report_; }
+  ~ErrorReporterScope() { ErrorReporter = previous_; }
+  ErrorReporterScope(const ErrorReporterScope&) = delete;
+  ErrorReporterScope& operator=(const ErrorReporterScope&) = delete;
+
+ private:
+  ErrorReport report_;
+  ErrorReport* previous_;
+};
+
 // Reports through ErrorReporter, or through a local instance when none exists,
 // so that a report can never fail for want of the instance.
 [[noreturn]] void ReportError(std::string_view text, std::int32_t number, std::int32_t reference);

@@ -5,7 +5,6 @@
 #include <thread>
 #include <vector>
 
-#include "chess/position.h"
 #include "errors/error_report.h"
 #include "gamelist/position_key.h"
 #include "pgn/game_table.h"
@@ -31,43 +30,27 @@ struct Findings {
   std::int64_t plies = 0;
 };
 
-// Replays games with work areas of its own.
-class Replayer {
- public:
-  Replayer(std::int16_t plyLimit, const KeyWeights& weights)
-      : plyLimit_(plyLimit),
-        weights_(weights),
-        snapshots_(static_cast<std::size_t>(std::max<std::int16_t>(plyLimit, 1))),
-        colours_(snapshots_.size()) {
-    position_->Initialize();
-  }
-
-  // Calls visit(number, ply, board, colour, key) for every replayed position.
-  template <class Visit>
-  void Replay(const GameTable& table, Range range, Findings& findings, Visit&& visit) {
-    for (std::int16_t number = range.first; number <= range.last; ++number) {
-      const GameRecord& game = table.Game(number);
-      const ReplayOutcome outcome =
-          ReplayGame(*position_, *work_, plyLimit_,
-                     {game.text, game.moveOneOffset, game.moveTextLength}, snapshots_);
-      if (!outcome.ok) findings.bad.push_back({number, outcome.message});
-      ComputePositionColours(outcome.playedPlies, snapshots_.data(), colours_.data());
-      for (std::int16_t ply = 1; ply <= outcome.playedPlies; ++ply) {
-        const std::size_t i = static_cast<std::size_t>(ply - 1);
-        visit(number, ply, snapshots_[i], colours_[i], PositionKey(weights_, snapshots_[i]));
-      }
-      findings.plies += outcome.playedPlies;
+// Replays a range of games, calling visit(number, ply, board, colour, key)
+// for every replayed position.
+template <class Visit>
+void ReplayRange(const GameTable& table, Range range, std::int16_t plyLimit,
+                 const KeyWeights& weights, Findings& findings, Visit&& visit) {
+  GameReplayer replayer;
+  std::vector<PositionColour> colours(kMaxReplayPlies);
+  for (std::int16_t number = range.first; number <= range.last; ++number) {
+    const GameRecord& game = table.Game(number);
+    const ReplayOutcome outcome =
+        replayer.Replay(plyLimit, {game.text, game.moveOneOffset, game.moveTextLength});
+    if (!outcome.ok) findings.bad.push_back({number, outcome.message});
+    const std::vector<BoardSnapshot>& snapshots = replayer.Snapshots();
+    ComputePositionColours(outcome.playedPlies, snapshots.data(), colours.data());
+    for (std::int16_t ply = 1; ply <= outcome.playedPlies; ++ply) {
+      const std::size_t i = static_cast<std::size_t>(ply - 1);
+      visit(number, ply, snapshots[i], colours[i], PositionKey(weights, snapshots[i]));
     }
+    findings.plies += outcome.playedPlies;
   }
-
- private:
-  std::int16_t plyLimit_;
-  const KeyWeights& weights_;
-  std::unique_ptr<Position> position_ = std::make_unique<Position>();
-  std::unique_ptr<ReplayWorkArea> work_ = std::make_unique<ReplayWorkArea>();
-  std::vector<BoardSnapshot> snapshots_;
-  std::vector<PositionColour> colours_;
-};
+}
 
 void Collect(Findings& findings, CollectionCheck& check) {
   check.plies += findings.plies;
@@ -87,13 +70,12 @@ void ReplayOnThreads(const GameTable& table, Range games, std::int16_t plyLimit,
                       static_cast<std::int16_t>(games.first + count * (t + 1) / threads - 1)};
     Findings& mine = findings[static_cast<std::size_t>(t)];
     workers.emplace_back([&table, range, plyLimit, &weights, &mine] {
-      Replayer replayer(plyLimit, weights);
-      replayer.Replay(table, range, mine,
-                      [&mine](std::int16_t, std::int16_t, const BoardSnapshot&,
-                              PositionColour colour, std::int32_t key) {
-                        mine.values.push_back(colour);
-                        mine.values.push_back(static_cast<std::uint32_t>(key));
-                      });
+      ReplayRange(table, range, plyLimit, weights, mine,
+                  [&mine](std::int16_t, std::int16_t, const BoardSnapshot&, PositionColour colour,
+                          std::int32_t key) {
+                    mine.values.push_back(colour);
+                    mine.values.push_back(static_cast<std::uint32_t>(key));
+                  });
     });
   }
   for (std::thread& worker : workers) worker.join();
@@ -118,11 +100,7 @@ CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
 
   // The rules report through the reporter; none of their reports can arise
   // from positions reached by play, and each would end the program.
-  ErrorReport reporter;
-  ErrorReporter = &reporter;
-  struct ReporterReset {
-    ~ReporterReset() { ErrorReporter = nullptr; }
-  } reset;
+  ErrorReporterScope reporter;
   KeyWeights weights;
   FillKeyWeights(weights);
 
@@ -140,15 +118,14 @@ CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
     ReplayOnThreads(table, games, plyLimit, weights, threads, check);
     return check;
   }
-  Replayer replayer(plyLimit, weights);
   Findings findings;
-  replayer.Replay(table, games, findings,
-                  [&](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
-                      PositionColour colour, std::int32_t key) {
-                    check.signature = Fnv1aAdd(Fnv1aAdd(check.signature, colour),
-                                               static_cast<std::uint32_t>(key));
-                    if (visit) visit(number, ply, board, colour, key);
-                  });
+  ReplayRange(table, games, plyLimit, weights, findings,
+              [&](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
+                  PositionColour colour, std::int32_t key) {
+                check.signature = Fnv1aAdd(Fnv1aAdd(check.signature, colour),
+                                           static_cast<std::uint32_t>(key));
+                if (visit) visit(number, ply, board, colour, key);
+              });
   Collect(findings, check);
   return check;
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "chess/position.h"
 #include "errors/error_report.h"
 #include "errors/halt.h"
 #include "errors/text_file.h"
@@ -20,27 +19,6 @@
 namespace zorvex {
 
 namespace {
-
-// What the replay of one file needs, from the first game to the last. The
-// error reporter comes first, so the position's own set-up can report.
-class ReplayWorkAreas {
- public:
-  ReplayWorkAreas() : snapshots(kMaxReplayPlies) {
-    ErrorReporter = &reporter_;
-    position.Initialize();
-  }
-  ~ReplayWorkAreas() { ErrorReporter = nullptr; }
-  ReplayWorkAreas(const ReplayWorkAreas&) = delete;
-  ReplayWorkAreas& operator=(const ReplayWorkAreas&) = delete;
-
- private:
-  ErrorReport reporter_;
-
- public:
-  Position position;
-  ReplayWorkArea work;
-  std::vector<BoardSnapshot> snapshots;
-};
 
 [[noreturn]] void ShowErrorAndHalt(ui::Windowing& window, const std::string& text) {
   window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
@@ -65,7 +43,7 @@ void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snaps
   }
 }
 
-void LoadGame(int row, GameList& list, ReplayWorkAreas& areas, ui::Windowing& window) {
+void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& window) {
   const GameRecord& game = StoredGames().Game(static_cast<std::int16_t>(row));
   ListState& state = list.state;
   GameEntry& entry = list.Row(row);
@@ -79,12 +57,12 @@ void LoadGame(int row, GameList& list, ReplayWorkAreas& areas, ui::Windowing& wi
 
   const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
   const std::int16_t limit = std::min<std::int16_t>(state.toPly, kMaxReplayPlies);
-  const ReplayOutcome outcome = ReplayGame(areas.position, areas.work, limit, moves, areas.snapshots);
+  const ReplayOutcome outcome = replayer.Replay(limit, moves);
   if (!outcome.ok) ShowErrorAndHalt(window, outcome.message);
   // Only the positions the replay reached are kept, so a row never shows
   // another game's positions.
   entry.keptCount = static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies, 0, limit));
-  ClassifyPositions(entry, areas.snapshots, *list.weights);
+  ClassifyPositions(entry, replayer.Snapshots(), *list.weights);
 }
 
 void DeriveGridMeasures(ListState& state) {
@@ -104,7 +82,9 @@ void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& windo
   list.state.count = 0;
   EnsureKeyWeights(list);
   {
-    ReplayWorkAreas areas;
+    // The reporter comes first, so the position's own set-up can report.
+    ErrorReporterScope reporter;
+    GameReplayer replayer;
     DiskTextFile file;
     std::string errorText;
     if (!OpenGameFile(file, fileName, errorText)) ShowErrorAndHalt(window, errorText);
@@ -114,7 +94,7 @@ void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& windo
     state.maxPlyCount = 0;
     for (int row = 1; row <= state.count; ++row) {
       DrawCountdown(window, row, state.count);
-      LoadGame(row, list, areas, window);
+      LoadGame(row, list, replayer, window);
     }
   }
   DeriveGridMeasures(list.state);

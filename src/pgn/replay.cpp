@@ -46,4 +46,15 @@ ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t 
   return outcome;
 }
 
+GameReplayer::GameReplayer()
+    : position_(std::make_unique<Position>()),
+      work_(std::make_unique<ReplayWorkArea>()),
+      snapshots_(kMaxReplayPlies) {
+  position_->Initialize();
+}
+
+ReplayOutcome GameReplayer::Replay(std::int16_t plyLimit, const StoredMoves& game) {
+  return ReplayGame(*position_, *work_, plyLimit, game, snapshots_);
+}
+
 }  // namespace zorvex

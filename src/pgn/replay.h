@@ -3,9 +3,11 @@
 // ply through the lenient move reader, a snapshot of the board after each.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chess/board_snapshot.h"
 #include "chess/position.h"
@@ -37,5 +39,25 @@ struct ReplayOutcome {
 // marks). snapshots must hold plyLimit entries (at most 255 are written).
 ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
                          const StoredMoves& game, std::span<BoardSnapshot> snapshots);
+
+// The one position and the work areas of the replay, made once and used for
+// every game of a file. ErrorReporter must exist while it replays.
+class GameReplayer {
+ public:
+  GameReplayer();
+  GameReplayer(const GameReplayer&) = delete;
+  GameReplayer& operator=(const GameReplayer&) = delete;
+
+  // ReplayGame on this replayer's position, work area and snapshots; at most
+  // kMaxReplayPlies plies.
+  ReplayOutcome Replay(std::int16_t plyLimit, const StoredMoves& game);
+  // Snapshot k - 1 is the board after ply k of the last game replayed.
+  const std::vector<BoardSnapshot>& Snapshots() const { return snapshots_; }
+
+ private:
+  std::unique_ptr<Position> position_;
+  std::unique_ptr<ReplayWorkArea> work_;
+  std::vector<BoardSnapshot> snapshots_;
+};
 
 }  // namespace zorvex
