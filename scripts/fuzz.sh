@@ -65,7 +65,7 @@ cut_games() {
 # The moves of a game file, one token per line, without move numbers and
 # result tokens: the input of the move_token target.
 game_tokens() {
-  LC_ALL=C tr -d '\r' <"$1" | grep -v '^\[' | tr ' ' '\n' |
+  LC_ALL=C tr -d '\r' <"$1" | grep -a -v '^\[' | tr ' ' '\n' |
     sed -e 's/^[0-9]*\.\(\.\.\)\{0,1\}//' |
     grep -a -v -E '^$|^(1-0|0-1|1/2-1/2|\*)$' || true
 }
