@@ -44,6 +44,7 @@ class SortSettingsTest : public ::testing::Test {
     QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal->objectName() == QStringLiteral("SORT_DLG") ? modal : nullptr;
   }
+  static bool SortDialogShown() { return SortDialog() != nullptr && SortDialog()->isVisible(); }
   template <class Widget>
   static Widget* Control(int id) {
     return SortDialog()->findChild<Widget*>(QStringLiteral("control%1").arg(id));
@@ -75,7 +76,7 @@ TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {
   app_.OpenAtStart(kFixture);
   std::vector<int> sorted;
   script_.When([this] { return Loaded(); }, [this] { ChooseSettings(); })
-      .When([] { return SortDialog() != nullptr; },
+      .When([] { return SortDialogShown(); },
             [] {
               EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("1w"));
               EXPECT_EQ(Control<QLineEdit>(102)->text(), QStringLiteral("28b"));
@@ -84,8 +85,8 @@ TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {
               // Backward from ply 8: the games that do not reach a ply come
               // first, so 4 plies before 7 before 60.
               Type(101, QStringLiteral("4b"));
-              QTest::mouseClick(Control<QCheckBox>(106), Qt::LeftButton);
-              QTest::mouseClick(Control<QPushButton>(1), Qt::LeftButton);
+              Control<QCheckBox>(106)->click();
+              Control<QPushButton>(1)->click();
             })
       .When([] { return SortDialog() == nullptr; },
             [this, &sorted] {
@@ -95,14 +96,14 @@ TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {
               EXPECT_EQ(sorted, (std::vector<int>{2, 1, 3}));
               ChooseSettings();
             })
-      .When([] { return SortDialog() != nullptr; },
+      .When([] { return SortDialogShown(); },
             [] {
               EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("4b"));
               EXPECT_TRUE(Control<QCheckBox>(106)->isChecked());
-              for (int i = 0; i < 3; ++i) QTest::mouseClick(Control<QPushButton>(104), Qt::LeftButton);
+              for (int i = 0; i < 3; ++i) Control<QPushButton>(104)->click();
               EXPECT_EQ(Control<QLineEdit>(101)->text(), QStringLiteral("6w"));
-              QTest::mouseClick(Control<QCheckBox>(106), Qt::LeftButton);
-              QTest::mouseClick(Control<QPushButton>(2), Qt::LeftButton);
+              Control<QCheckBox>(106)->click();
+              Control<QPushButton>(2)->click();
             })
       .When([] { return SortDialog() == nullptr; },
             [this, &sorted] {
