@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +7,6 @@
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/reference_reader.h"
 #include "pgn/game_writer.h"
-#include "pgn/result_tokens.h"
 
 namespace zorvex::fuzz {
 
@@ -28,29 +26,6 @@ void WriteStoredGames(const std::string& path) {
   for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) WriteGame(out, StoredGames().Game(k).text);
   out.Close();
   CheckIOResult(0);
-}
-
-// Whether, in every stored game, the last line and no other is a line that
-// ends a game. The closing up of dots runs over every line after the game
-// has been split, so it can take a result token apart ("2. 1-0" is stored as
-// "2.1-0") or make one ("0 .5" becomes "0.5"); a saved file then reads back
-// with games joined or split at other places.
-bool EveryGameEndsAtItsLastLineOnly() {
-  const std::string allTokens = BuildAllTokens();
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-    const std::string_view text = StoredGames().Game(k).text;
-    for (std::size_t start = 0; start <= text.size();) {
-      const std::size_t end = std::min(text.find('\r', start), text.size());
-      ResultCode result = kNoResult;
-      std::int16_t tokenLength = 0;
-      const bool last = end == text.size();
-      if (IsTerminatorLine(text.substr(start, end - start), allTokens, result, tokenLength) != last) {
-        return false;
-      }
-      start = end + 1;
-    }
-  }
-  return true;
 }
 
 void CompareWithReference(Input data, const std::string& path, bool stored, const std::string& message,
@@ -87,7 +62,7 @@ void ReaderTarget(Input data) {
     scope.Console().ClearTranscript();
     const bool stored = ReadGameFile(path, message);
     CompareWithReference(data, path, stored, message, scope.Console().Transcript());
-    if (!stored || !EveryGameEndsAtItsLastLineOnly()) return;
+    if (!stored) return;
     const std::vector<std::string> texts = StoredTexts();
     const std::string saved = ScratchPath("saved.pgn");
     WriteStoredGames(saved);
