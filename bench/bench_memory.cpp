@@ -12,12 +12,13 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
-#include "errors/console.h"
+#include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "pgn/game_table.h"
-#include "ui/windowing.h"
+#include "ui/headless_windowing.h"
 
 namespace {
 
@@ -25,46 +26,6 @@ using namespace zorvex;
 
 const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
 constexpr int kLoads = 10;
-
-// Answers every console pause with Enter and shows nothing.
-class SilentConsole final : public TextConsole {
- public:
-  SilentConsole() : previous_(SetConsole(this)) {}
-  ~SilentConsole() override { SetConsole(previous_); }
-  void Write(std::string_view) override {}
-  void WriteLineBreak() override {}
-  std::string ReadLine(std::size_t) override { return {}; }
-  void Close() override {}
-
- private:
-  TextConsole* previous_;
-};
-
-class NullContext final : public ui::DrawingContext {
- public:
-  void FillRect(const ui::Rect&, ui::Rgb) override {}
-  void DrawText(int, int, std::string_view) override {}
-  void DrawWrappedText(const ui::Rect&, std::string_view) override {}
-};
-
-class NullWindowing final : public ui::Windowing {
- public:
-  std::unique_ptr<ui::DrawingContext> ClientContext() override {
-    return std::make_unique<NullContext>();
-  }
-  void RequestRepaint(bool) override {}
-  ui::Cursor SetCursor(ui::Cursor) override { return ui::Cursor::Arrow; }
-  ui::MessageAnswer ShowMessage(std::string_view, std::string_view, ui::MessageButtons) override {
-    return ui::MessageAnswer::Ok;
-  }
-  bool RunOpenDialog(std::string&) override { return false; }
-  bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const ui::DialogTemplate&, ui::DialogHandler&) override {
-    return ui::kIdCancel;
-  }
-  bool LeftButtonWaiting() override { return false; }
-  void CloseMainWindow() override {}
-};
 
 struct MemoryFigures {
   double peakMiB = 0;      // VmHWM
@@ -87,7 +48,8 @@ MemoryFigures Measure() {
 
 void BM_RepeatedLoadMemory(benchmark::State& state) {
   SilentConsole console;
-  NullWindowing window;
+  std::ostream nowhere(nullptr);
+  ui::HeadlessWindowing window(nowhere);
   std::array<MemoryFigures, kLoads + 1> figures{};
   for (auto _ : state) {
     GameList list;
