@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "cli/file_replacement.h"
+#include "errors/file_replacement.h"
 #include "cli/game_cleaning.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
+#include "errors/file_replacement.h"
 #include "errors/io_result.h"
 #include "errors/termination.h"
 #include "pgn/game_table.h"
@@ -40,33 +40,13 @@ bool MayReplace(const std::string& name) {
   return true;
 }
 
-std::string TemporaryNameBeside(const std::string& name) {
-  const fs::path target(name);
-  std::random_device random;
-  for (;;) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", random());
-    fs::path candidate = target;
-    candidate.replace_filename("." + target.filename().string() + suffix);
-    std::error_code error;
-    if (!fs::exists(candidate, error)) return candidate.string();
-  }
-}
-
-void KeepPermissionsOf(const std::string& original, const std::string& replacement) {
-  std::error_code error;
-  const fs::file_status status = fs::status(original, error);
-  if (!error && fs::exists(status)) fs::permissions(replacement, status.permissions(), error);
-}
-
 // The new file cannot take the named file's place: it goes, and the output
 // check reports the failure and ends the program.
 [[noreturn]] void AbandonAndReport(TextFile& file, const std::string& temporary) {
   const int result = TakeIOResult();
   file.Close();
   TakeIOResult();
-  std::error_code error;
-  fs::remove(temporary, error);
+  DiscardFile(temporary);
   RecordIOFailure(result);
   CheckIOResult(kWriteGameCheck);
   // CheckIOResult ends the program when a failure is recorded.
@@ -125,11 +105,7 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state,
   file->Close();
   if (IOFailurePending()) AbandonAndReport(*file, temporary);
 
-  KeepPermissionsOf(name, temporary);
-  std::error_code error;
-  fs::rename(temporary, name, error);
-  if (error) {
-    fs::remove(temporary, error);
+  if (!MoveIntoPlace(temporary, name)) {
     window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
     return;
   }

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "cli/arguments.h"
-#include "cli/file_replacement.h"
+#include "errors/file_replacement.h"
 #include "cli/parsed_command.h"
 #include "cli/qt/image_windowing.h"
 #include "cli/window_list.h"

@@ -5,14 +5,15 @@
 
 #include <string>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 // A name in the target's folder that no file has yet, hidden and marked
 // temporary: ".<name>.<random>.tmp".
 std::string TemporaryNameBeside(const std::string& target);
 
 // Renames the finished file to the target's name, replacing a file of that
-// name. On failure the temporary file is removed and the answer is false.
+// name, whose permissions it takes over. On failure the temporary file is
+// removed and the answer is false.
 bool MoveIntoPlace(const std::string& temporary, const std::string& target);
 
 // Removes the file if it exists.
@@ -22,4 +23,4 @@ void DiscardFile(const std::string& name);
 // different spellings of the path).
 bool SameFile(const std::string& first, const std::string& second);
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

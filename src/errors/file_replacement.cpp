@@ -1,11 +1,11 @@
-#include "cli/file_replacement.h"
+#include "errors/file_replacement.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 namespace fs = std::filesystem;
 
@@ -23,6 +23,8 @@ std::string TemporaryNameBeside(const std::string& target) {
 
 bool MoveIntoPlace(const std::string& temporary, const std::string& target) {
   std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  if (!error && fs::exists(status)) fs::permissions(temporary, status.permissions(), error);
   fs::rename(temporary, target, error);
   if (!error) return true;
   DiscardFile(temporary);
@@ -43,4 +45,4 @@ bool SameFile(const std::string& first, const std::string& second) {
   return !error && a == b;
 }
 
-}  // namespace zorvex::cli
+}  // namespace zorvex
