@@ -16,6 +16,7 @@
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/scripted_console.h"
+#include "support/full_disk_file.h"
 
 namespace zorvex::cli::testing {
 namespace {
@@ -177,50 +178,13 @@ TEST(Clean, AnOutputThatCannotBeCreatedIsNamed) {
   EXPECT_EQ(run.err, "Cannot write to file " + out + "\n");
 }
 
-// A file on disk that fails like a full disk once `failAfter` bytes have
-// been written.
-class FullDiskFile final : public TextFile {
- public:
-  explicit FullDiskFile(std::size_t failAfter) : failAfter_(failAfter) {}
-  ~FullDiskFile() override {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-
- protected:
-  int DoOpenForReading(const std::string&) override { return 2; }
-  int DoCreateForWriting(const std::string& name) override {
-    file_ = std::fopen(name.c_str(), "wb");
-    return file_ != nullptr ? 0 : 2;
-  }
-  int DoClose() override {
-    std::fclose(file_);
-    file_ = nullptr;
-    return 0;
-  }
-  int DoReadLine(char*, std::size_t, std::size_t&) override { return kIONotOpenForInput; }
-  int DoAtEnd(bool&) override { return kIONotOpenForInput; }
-  int DoWrite(std::string_view text) override {
-    const std::size_t room = failAfter_ - std::min(failAfter_, written_);
-    const std::size_t kept = std::min(room, text.size());
-    std::fwrite(text.data(), 1, kept, file_);
-    std::fflush(file_);
-    written_ += kept;
-    return kept < text.size() ? 28 : 0;
-  }
-
- private:
-  std::size_t failAfter_;
-  std::size_t written_ = 0;
-  std::FILE* file_ = nullptr;
-};
-
 // A write that fails halfway is reported as a failed save is, and the
 // half-written copy goes.
 TEST(Clean, AWriteThatFailsLeavesNothingBehind) {
   ScratchFolder folder;
   const std::string out = folder.Path("clean.pgn");
   CommandList commands;
-  commands.push_back(MakeCleanCommand([] { return std::make_unique<FullDiskFile>(300); }));
+  commands.push_back(MakeCleanCommand([] { return std::make_unique<zorvex::testing::FullDiskFile>(300); }));
   const CliRun run = RunInProcess(commands, {"clean", Fixture("games.pgn"), "-o", out});
   EXPECT_TRUE(run.haltCode.has_value());
   EXPECT_THAT(run.err, HasSubstr("An I/O error has occurred at 614. The result code is 28\n"));

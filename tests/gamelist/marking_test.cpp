@@ -19,6 +19,7 @@
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
+#include "support/full_disk_file.h"
 
 namespace zorvex {
 namespace {
@@ -29,44 +30,6 @@ std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-// A disk file that fails like a full disk once `failAfter` bytes are written.
-class FullDiskFile final : public TextFile {
- public:
-  explicit FullDiskFile(std::size_t failAfter) : failAfter_(failAfter) {}
-  ~FullDiskFile() override {
-    if (file_ != nullptr) std::fclose(file_);
-  }
-
- protected:
-  int DoOpenForReading(const std::string&) override { return 2; }
-  int DoCreateForWriting(const std::string& name) override {
-    file_ = std::fopen(name.c_str(), "wb");
-    return file_ == nullptr ? 2 : 0;
-  }
-  int DoClose() override {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
-    return 0;
-  }
-  int DoReadLine(char*, std::size_t, std::size_t&) override { return kIONotOpenForInput; }
-  int DoAtEnd(bool& atEnd) override {
-    atEnd = true;
-    return 0;
-  }
-  int DoWrite(std::string_view text) override {
-    const std::size_t room = failAfter_ - std::min(failAfter_, written_);
-    const std::size_t n = std::min(room, text.size());
-    std::fwrite(text.data(), 1, n, file_);
-    written_ += n;
-    return n < text.size() ? 28 : 0;  // "no space left on device"
-  }
-
- private:
-  std::size_t failAfter_;
-  std::size_t written_ = 0;
-  std::FILE* file_ = nullptr;
-};
 
 class MarkingTest : public ::testing::Test {
  protected:
@@ -199,7 +162,7 @@ TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
   SetAllMarks(list_, 1);
   testing::RecordingReportPlatform report;
   const auto code = testing::HaltCodeOf([&] {
-    SaveMarked(list_, false, state_, window_, [] { return std::make_unique<FullDiskFile>(100); });
+    SaveMarked(list_, false, state_, window_, [] { return std::make_unique<testing::FullDiskFile>(100); });
   });
   EXPECT_EQ(code, 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
