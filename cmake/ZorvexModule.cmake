@@ -31,7 +31,7 @@ function(zorvex_test name)
   target_compile_definitions(${target} PRIVATE
     ZORVEX_SAMPLES_DIR="${ZORVEX_SAMPLES_DIR}"
     ZORVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${target}
+  gtest_discover_tests(${target} NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "LC_ALL=C")
 endfunction()
