@@ -12,10 +12,10 @@ bool LooksLikeOption(std::string_view word) {
   return !(word[1] >= '0' && word[1] <= '9');
 }
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-  const auto found = std::find_if(specs.begin(), specs.end(),
-                                  [name](const OptionSpec& s) { return s.name == name; });
-  return found != specs.end() ? &*found : nullptr;
+const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
+  const auto found = std::find_if(rules.begin(), rules.end(),
+                                  [name](const OptionRule& s) { return s.name == name; });
+  return found != rules.end() ? &*found : nullptr;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ std::string ParsedArguments::ValueOr(std::string_view name, std::string_view fal
   return std::string(found != options.end() ? std::string_view(found->second) : fallback);
 }
 
-bool ParseArguments(std::span<const std::string> arguments, std::span<const OptionSpec> specs,
+bool ParseArguments(std::span<const std::string> arguments, std::span<const OptionRule> rules,
                     ParsedArguments& parsed, std::string& error) {
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -44,19 +44,19 @@ bool ParseArguments(std::span<const std::string> arguments, std::span<const Opti
     }
     const std::size_t equals = word.find('=');
     const std::string_view name = word.substr(0, equals);
-    const OptionSpec* spec = FindSpec(specs, name);
-    if (spec == nullptr) {
+    const OptionRule* rule = FindRule(rules, name);
+    if (rule == nullptr) {
       error = "unknown option " + std::string(name);
       return false;
     }
     std::string value;
     if (equals != std::string_view::npos) {
-      if (!spec->takesValue) {
+      if (!rule->takesValue) {
         error = "option " + std::string(name) + " takes no value";
         return false;
       }
       value = word.substr(equals + 1);
-    } else if (spec->takesValue) {
+    } else if (rule->takesValue) {
       if (i + 1 >= arguments.size()) {
         error = "option " + std::string(name) + " needs a value";
         return false;

@@ -12,7 +12,7 @@
 
 namespace zorvex::cli {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // with its dashes: "--game", "-o"
   bool takesValue = false;
 };
@@ -31,7 +31,7 @@ struct ParsedArguments {
 
 // False, with what went wrong in error, for an option the command does not
 // declare or one that lacks its value.
-bool ParseArguments(std::span<const std::string> arguments, std::span<const OptionSpec> specs,
+bool ParseArguments(std::span<const std::string> arguments, std::span<const OptionRule> rules,
                     ParsedArguments& parsed, std::string& error);
 
 // A whole decimal number (an optional "-" and digits) within min..max.

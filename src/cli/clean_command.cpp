@@ -17,7 +17,7 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionSpec, 1> kOptions = {{{"-o", true}}};
+constexpr std::array<OptionRule, 1> kOptions = {{{"-o", true}}};
 
 // The copy cannot be finished: it goes, and the output check reports the
 // failure and ends the program as a failed save would.
@@ -46,7 +46,7 @@ class CleanCommand final : public ParsedCommand {
   }
 
  protected:
-  std::span<const OptionSpec> Options() const override { return kOptions; }
+  std::span<const OptionRule> Options() const override { return kOptions; }
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {

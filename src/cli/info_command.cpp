@@ -34,7 +34,7 @@ class InfoCommand final : public ParsedCommand {
   }
 
  protected:
-  std::span<const OptionSpec> Options() const override { return {}; }
+  std::span<const OptionRule> Options() const override { return {}; }
   std::size_t Positionals() const override { return 3; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {

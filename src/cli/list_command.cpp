@@ -22,7 +22,7 @@ class ListCommand final : public ParsedCommand {
   }
 
  protected:
-  std::span<const OptionSpec> Options() const override { return ListOptionSpecs(); }
+  std::span<const OptionRule> Options() const override { return ListOptionRules(); }
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {

@@ -15,7 +15,7 @@ class ParsedCommand : public Command {
   int Execute(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) final;
 
  protected:
-  virtual std::span<const OptionSpec> Options() const = 0;
+  virtual std::span<const OptionRule> Options() const = 0;
   // How many positionals the command takes.
   virtual std::size_t Positionals() const = 0;
   // Runs once the arguments have the right shape.

@@ -14,7 +14,7 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionSpec, 1> kOptions = {{{"--game", true}}};
+constexpr std::array<OptionRule, 1> kOptions = {{{"--game", true}}};
 
 void WritePosition(std::ostream& out, std::int16_t game, std::int16_t ply,
                    const BoardSnapshot& board, PositionColour colour, std::int32_t key) {
@@ -36,7 +36,7 @@ class PositionsCommand final : public ParsedCommand {
   }
 
  protected:
-  std::span<const OptionSpec> Options() const override { return kOptions; }
+  std::span<const OptionRule> Options() const override { return kOptions; }
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {

@@ -10,7 +10,7 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionSpec, 5> kListOptions = {{
+constexpr std::array<OptionRule, 5> kListOptions = {{
     {"--from", true},
     {"--to", true},
     {"--back", false},
@@ -31,7 +31,7 @@ bool DropChannel(std::string_view name, ui::ColourFilters& filters) {
 
 }  // namespace
 
-std::span<const OptionSpec> ListOptionSpecs() { return kListOptions; }
+std::span<const OptionRule> ListOptionRules() { return kListOptions; }
 
 bool ReadListSettings(const ParsedArguments& arguments, ListSettings& settings,
                       std::string& problem) {

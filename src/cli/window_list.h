@@ -16,7 +16,7 @@
 namespace zorvex::cli {
 
 // --from MOVE, --to MOVE, --back, --no-sort, --drop CHANNELS.
-std::span<const OptionSpec> ListOptionSpecs();
+std::span<const OptionRule> ListOptionRules();
 inline constexpr std::string_view kListSynopsis =
     "[--from MOVE] [--to MOVE] [--back] [--no-sort] [--drop CHANNELS]";
 

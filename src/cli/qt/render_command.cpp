@@ -20,8 +20,8 @@ namespace zorvex::cli {
 
 namespace {
 
-std::vector<OptionSpec> RenderOptions() {
-  std::vector<OptionSpec> options(ListOptionSpecs().begin(), ListOptionSpecs().end());
+std::vector<OptionRule> RenderOptions() {
+  std::vector<OptionRule> options(ListOptionRules().begin(), ListOptionRules().end());
   options.insert(options.end(), {{"-o", true}, {"--highlight", false}, {"--zoom-at", true}});
   return options;
 }
@@ -90,7 +90,7 @@ class RenderCommand final : public ParsedCommand {
   }
 
  protected:
-  std::span<const OptionSpec> Options() const override { return options_; }
+  std::span<const OptionRule> Options() const override { return options_; }
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream&, std::ostream& err) override {
@@ -131,7 +131,7 @@ class RenderCommand final : public ParsedCommand {
   }
 
  private:
-  const std::vector<OptionSpec> options_ = RenderOptions();
+  const std::vector<OptionRule> options_ = RenderOptions();
   const std::string synopsis_ =
       "FILE -o OUT.png " + std::string(kListSynopsis) + " [--highlight] [--zoom-at Y]";
 };
