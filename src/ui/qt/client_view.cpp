@@ -1,6 +1,5 @@
 #include "ui/qt/client_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QKeyEvent>
@@ -9,7 +8,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "ui/qt/device_pixels.h"
 #include "ui/qt/virtual_keys.h"
 
 namespace zorvex::qt {
@@ -32,55 +30,24 @@ class FlagScope {
   bool& flag_;
 };
 
-// Qt gives the position in logical pixels already; the layout pixel is the
-// one drawn where the pointer is.
-ui::Point ClientPoint(const QMouseEvent* event, qreal ratio) {
-  const QPointF at = event->position();
-  return {LayoutPixelAt(at.x(), ratio), LayoutPixelAt(at.y(), ratio)};
-}
-
-// The pixels of `from` where the two images overlap, from the top left.
-void CopyOverlap(const QImage& from, QImage& to) {
-  const int width = std::min(from.width(), to.width());
-  const int height = std::min(from.height(), to.height());
-  for (int y = 0; y < height; ++y) {
-    const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-    std::copy_n(source, width, reinterpret_cast<QRgb*>(to.scanLine(y)));
-  }
+ui::Point ClientPoint(const QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  return {at.x(), at.y()};
 }
 
 }  // namespace
 
 ClientView::ClientView(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), image_(kWidth, kHeight, QImage::Format_RGB32) {
   setObjectName(QStringLiteral("clientArea"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(kWidth, kHeight);
-  image_ = BlankImage(1);
+  image_.fill(Background());
 }
 
 QColor ClientView::Background() const { return palette().color(QPalette::Window); }
-
-QImage ClientView::BlankImage(qreal ratio) const {
-  QImage image(DeviceSize(layoutSize_, ratio), QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Background());
-  return image;
-}
-
-void ClientView::UsePixelRatio(qreal ratio) {
-  if (ratio <= 0 || ratio == image_.devicePixelRatio()) return;
-  image_ = BlankImage(ratio);
-  RequestPaint(true);
-}
-
-// Shown or moved to another screen, the view takes that screen's ratio. While
-// the logic draws, the image it draws into stays.
-void ClientView::FollowScreen() {
-  if (isVisible() && !delivering_ && !presenting_) UsePixelRatio(devicePixelRatio());
-}
 
 void ClientView::RequestPaint(bool erase) {
   paintPending_ = true;
@@ -101,20 +68,12 @@ void ClientView::Present(const QRect& area) {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
-  FollowScreen();
   if (paintPending_ && !presenting_) {
     DeliverPaint();
     if (event->rect() != rect()) update();  // the logic may have drawn anywhere
   }
-  // At its own ratio over a painter of the same ratio, each image pixel
-  // lands on one device pixel; the painter is clipped to the update.
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), image_);
-}
-
-void ClientView::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  FollowScreen();
+  painter.drawImage(event->rect(), image_, event->rect());
 }
 
 void ClientView::DeliverPaint() {
@@ -129,11 +88,11 @@ void ClientView::DeliverPaint() {
 }
 
 void ClientView::resizeEvent(QResizeEvent* event) {
-  const QSize wanted = layoutSize_.expandedTo(event->size());
-  if (wanted != layoutSize_) {
-    layoutSize_ = wanted;
-    QImage grown = BlankImage(image_.devicePixelRatio());
-    CopyOverlap(image_, grown);
+  const QSize wanted = event->size().expandedTo(QSize(kWidth, kHeight));
+  if (wanted.width() > image_.width() || wanted.height() > image_.height()) {
+    QImage grown(wanted.expandedTo(image_.size()), QImage::Format_RGB32);
+    grown.fill(Background());
+    QPainter(&grown).drawImage(0, 0, image_);
     image_ = std::move(grown);
   }
   RequestPaint(true);  // the whole window is redrawn when it is resized
@@ -147,20 +106,20 @@ void ClientView::mouseDoubleClickEvent(QMouseEvent* event) { ButtonDown(event); 
 void ClientView::ButtonDown(QMouseEvent* event) {
   if (events_ == nullptr) return;
   if (event->button() == Qt::LeftButton) {
-    events_->LeftButtonDown(ClientPoint(event, image_.devicePixelRatio()));
+    events_->LeftButtonDown(ClientPoint(event));
   } else if (event->button() == Qt::RightButton) {
-    events_->RightButtonDown(ClientPoint(event, image_.devicePixelRatio()));
+    events_->RightButtonDown(ClientPoint(event));
   }
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event) {
   if (events_ != nullptr && event->button() == Qt::LeftButton) {
-    events_->LeftButtonUp(ClientPoint(event, image_.devicePixelRatio()));
+    events_->LeftButtonUp(ClientPoint(event));
   }
 }
 
 void ClientView::mouseMoveEvent(QMouseEvent* event) {
-  if (events_ != nullptr) events_->MouseMove(ClientPoint(event, image_.devicePixelRatio()));
+  if (events_ != nullptr) events_->MouseMove(ClientPoint(event));
 }
 
 void ClientView::keyPressEvent(QKeyEvent* event) {
