@@ -1,5 +1,7 @@
 #include "ui/qt/client_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/virtual_keys.h"
 
 namespace zorvex::qt {
@@ -30,24 +33,50 @@ class FlagScope {
   bool& flag_;
 };
 
-ui::Point ClientPoint(const QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  return {at.x(), at.y()};
+// The pixels of `from` where the two images overlap, from the top left.
+void CopyOverlap(const QImage& from, QImage& to) {
+  const int width = std::min(from.width(), to.width());
+  const int height = std::min(from.height(), to.height());
+  for (int y = 0; y < height; ++y) {
+    const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+    std::copy_n(source, width, reinterpret_cast<QRgb*>(to.scanLine(y)));
+  }
 }
 
 }  // namespace
 
-ClientView::ClientView(QWidget* parent)
-    : QWidget(parent), image_(kWidth, kHeight, QImage::Format_RGB32) {
+ClientView::ClientView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("clientArea"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(kWidth, kHeight);
-  image_.fill(Background());
+  image_ = BlankImage(grid_);
 }
 
 QColor ClientView::Background() const { return palette().color(QPalette::Window); }
+
+QImage ClientView::BlankImage(const DeviceGrid& grid) const {
+  QImage image(grid.DeviceSize(layoutSize_), QImage::Format_RGB32);
+  image.setDevicePixelRatio(grid.Ratio());
+  image.fill(Background());
+  return image;
+}
+
+void ClientView::UseDeviceGrid(const DeviceGrid& grid) {
+  if (grid.Ratio() <= 0 || grid == grid_) return;
+  grid_ = grid;
+  image_ = BlankImage(grid_);
+  RequestPaint(true);
+}
+
+// Shown, moved to another screen or to another place in its window, the view
+// takes that screen's ratio and that place. While the logic draws, the image
+// it draws into stays.
+void ClientView::FollowScreen() {
+  if (!isVisible() || delivering_ || presenting_) return;
+  UseDeviceGrid(DeviceGrid(devicePixelRatio(), mapTo(window(), QPoint(0, 0))));
+}
 
 void ClientView::RequestPaint(bool erase) {
   paintPending_ = true;
@@ -68,12 +97,24 @@ void ClientView::Present(const QRect& area) {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
+  FollowScreen();
   if (paintPending_ && !presenting_) {
     DeliverPaint();
     if (event->rect() != rect()) update();  // the logic may have drawn anywhere
   }
+  // The image's first pixel goes on the device pixel under the view's
+  // origin; at its own ratio over a painter of the same ratio, each image
+  // pixel then lands on one device pixel. The painter is clipped to the
+  // update.
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+  const QPointF first(std::floor(origin.x() + 1e-6), std::floor(origin.y() + 1e-6));
+  painter.drawImage(painter.deviceTransform().inverted().map(first), image_);
+}
+
+void ClientView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FollowScreen();
 }
 
 void ClientView::DeliverPaint() {
@@ -88,14 +129,26 @@ void ClientView::DeliverPaint() {
 }
 
 void ClientView::resizeEvent(QResizeEvent* event) {
-  const QSize wanted = event->size().expandedTo(QSize(kWidth, kHeight));
-  if (wanted.width() > image_.width() || wanted.height() > image_.height()) {
-    QImage grown(wanted.expandedTo(image_.size()), QImage::Format_RGB32);
-    grown.fill(Background());
-    QPainter(&grown).drawImage(0, 0, image_);
+  const QSize wanted = layoutSize_.expandedTo(event->size());
+  if (wanted != layoutSize_) {
+    layoutSize_ = wanted;
+    QImage grown = BlankImage(grid_);
+    CopyOverlap(image_, grown);
     image_ = std::move(grown);
   }
   RequestPaint(true);  // the whole window is redrawn when it is resized
+}
+
+// Qt's widgets round the position they are given to whole logical pixels,
+// which at a ratio above 1 loses the device pixel under the pointer; the
+// position in the window keeps it. An event made by hand may give its own
+// position as the one in the window: then its own is taken.
+ui::Point ClientView::PointerAt(const QMouseEvent* event) const {
+  const QPointF given = event->position();
+  const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+  const bool agree = std::abs(exact.x() - given.x()) < 1 && std::abs(exact.y() - given.y()) < 1;
+  const QPoint layout = grid_.LayoutPoint(agree ? exact : given);
+  return {layout.x(), layout.y()};
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) { ButtonDown(event); }
@@ -106,20 +159,20 @@ void ClientView::mouseDoubleClickEvent(QMouseEvent* event) { ButtonDown(event); 
 void ClientView::ButtonDown(QMouseEvent* event) {
   if (events_ == nullptr) return;
   if (event->button() == Qt::LeftButton) {
-    events_->LeftButtonDown(ClientPoint(event));
+    events_->LeftButtonDown(PointerAt(event));
   } else if (event->button() == Qt::RightButton) {
-    events_->RightButtonDown(ClientPoint(event));
+    events_->RightButtonDown(PointerAt(event));
   }
 }
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event) {
   if (events_ != nullptr && event->button() == Qt::LeftButton) {
-    events_->LeftButtonUp(ClientPoint(event));
+    events_->LeftButtonUp(PointerAt(event));
   }
 }
 
 void ClientView::mouseMoveEvent(QMouseEvent* event) {
-  if (events_ != nullptr) events_->MouseMove(ClientPoint(event));
+  if (events_ != nullptr) events_->MouseMove(PointerAt(event));
 }
 
 void ClientView::keyPressEvent(QKeyEvent* event) {

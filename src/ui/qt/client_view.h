@@ -1,7 +1,10 @@
 #pragma once
 // The main window's client area. Everything the program draws goes into a
-// backing image of at least 640 x 443 pixels, which grows with the window and
-// which the screen shows. Paint requests (the program's own, and the
+// backing image of at least 640 x 443 layout pixels, which grows with the
+// window and which the screen shows. On a screen with a device pixel ratio
+// above 1 the image has that ratio: it holds the layout at the screen's
+// resolution and shows it at its logical size, sharp. A view that is not on
+// screen keeps ratio 1. Paint requests (the program's own, and the
 // platform's when the window is uncovered or resized) reach the window logic
 // as Paint; drawing outside them appears at once and stays until a later
 // paint draws over it. Mouse and key input goes to the logic as it comes.
@@ -11,6 +14,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/qt/device_pixels.h"
 #include "ui/window_events.h"
 
 namespace zorvex::qt {
@@ -25,8 +29,17 @@ class ClientView final : public QWidget {
   // The logic that receives paint requests and input; nullptr: none.
   void SetEvents(ui::WindowEvents* events) { events_ = events; }
 
+  // In device pixels, laid out as Grid() says; its devicePixelRatio is the
+  // grid's ratio.
   QImage& Image() { return image_; }
   const QImage& Image() const { return image_; }
+  const DeviceGrid& Grid() const { return grid_; }
+  // The layout pixels the image covers, from (0, 0).
+  QRect LayoutRect() const { return {QPoint(0, 0), layoutSize_}; }
+  // The image is made afresh on this grid, in the background colour, and the
+  // logic is painted again with erase. While the view is shown it follows
+  // its screen's ratio and its place in the window by itself.
+  void UseDeviceGrid(const DeviceGrid& grid);
   // The window background colour that erasing fills with.
   QColor Background() const;
 
@@ -44,6 +57,7 @@ class ClientView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -53,9 +67,14 @@ class ClientView final : public QWidget {
 
  private:
   void DeliverPaint();
+  void FollowScreen();
+  QImage BlankImage(const DeviceGrid& grid) const;
   void ButtonDown(QMouseEvent* event);
+  ui::Point PointerAt(const QMouseEvent* event) const;
 
   ui::WindowEvents* events_ = nullptr;
+  QSize layoutSize_{kWidth, kHeight};
+  DeviceGrid grid_;
   QImage image_;
   QElapsedTimer presented_;
   bool paintPending_ = false;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include "ui/qt/device_pixels.h"
 #include "ui/qt/program_text.h"
 
 namespace zorvex::qt {
@@ -54,23 +55,27 @@ QStringList WrapLines(const QString& text, const QFontMetrics& metrics, int widt
 ImageContext::~ImageContext() { view_.Present(drawn_); }
 
 void ImageContext::FillRect(const ui::Rect& rect, ui::Rgb colour) {
+  const QRect area = ToQRect(rect);
+  if (Fill(area, PixelOf(colour))) drawn_ |= area & view_.LayoutRect();
+}
+
+bool ImageContext::Fill(const QRect& area, QRgb pixel) {
   QImage& image = view_.Image();
-  const QRect area = ToQRect(rect) & image.rect();
-  if (area.isEmpty()) return;
-  const QRgb pixel = PixelOf(colour);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
+  const QRect device = view_.Grid().DeviceRect(area & view_.LayoutRect()) & image.rect();
+  if (device.isEmpty()) return false;
+  for (int y = device.top(); y <= device.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill_n(line + area.left(), area.width(), pixel);
+    std::fill_n(line + device.left(), device.width(), pixel);
   }
-  drawn_ |= area;
+  return true;
 }
 
 void ImageContext::DrawText(int x, int y, std::string_view text) {
-  DrawLine(QPoint(x, y), DisplayText(text), view_.Image().rect());
+  DrawLine(QPoint(x, y), DisplayText(text), view_.LayoutRect());
 }
 
 void ImageContext::DrawWrappedText(const ui::Rect& box, std::string_view text) {
-  const QRect clip = ToQRect(box) & view_.Image().rect();
+  const QRect clip = ToQRect(box) & view_.LayoutRect();
   if (clip.isEmpty()) return;
   const QFontMetrics metrics(view_.font());
   const QStringList lines = WrapLines(DisplayText(text), metrics, box.Width());
@@ -85,11 +90,16 @@ void ImageContext::DrawWrappedText(const ui::Rect& box, std::string_view text) {
 void ImageContext::DrawLine(const QPoint& at, const QString& line, const QRect& clip) {
   const QFontMetrics metrics(view_.font());
   const QRect extent = QRect(at, QSize(metrics.horizontalAdvance(line), metrics.height())) & clip;
-  if (extent.isEmpty()) return;
-  QPainter painter(&view_.Image());
-  painter.setClipRect(extent);
+  if (!Fill(extent, qRgb(255, 255, 255))) return;
+  // The painter draws at the image's ratio with the font scaled to it; its
+  // clip is the ground's device rectangle exactly, so no ink falls beside it.
+  QImage& image = view_.Image();
+  const DeviceGrid& grid = view_.Grid();
+  const QRectF ground = grid.DeviceRect(extent) & image.rect();
+  QPainter painter(&image);
+  painter.setClipRect(QRectF(ground.topLeft() / grid.Ratio(), ground.size() / grid.Ratio()));
+  painter.translate(grid.Phase() / grid.Ratio());
   painter.setFont(view_.font());
-  painter.fillRect(extent, Qt::white);
   painter.setPen(Qt::black);
   painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), line);
   drawn_ |= extent;

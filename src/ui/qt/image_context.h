@@ -1,8 +1,10 @@
 #pragma once
-// A drawing context on the client area's backing image. Fills are written
-// straight into the image; texts are drawn black on an opaque white ground in
-// the window's default font. What the context drew is shown when it is
-// released (at once outside a paint request).
+// A drawing context on the client area's backing image. Positions are layout
+// pixels; each fill covers exactly the device pixels of its rectangle at the
+// image's pixel ratio and is written straight into the image. Texts are drawn
+// black on an opaque white ground in the window's default font, laid out in
+// layout pixels and drawn at the image's resolution. What the context drew is
+// shown when it is released (at once outside a paint request).
 
 #include <QFontMetrics>
 #include <QRect>
@@ -26,6 +28,8 @@ class ImageContext final : public ui::DrawingContext {
 
  private:
   void DrawLine(const QPoint& at, const QString& line, const QRect& clip);
+  // Fills the layout rectangle, clipped to the image; false if nothing was.
+  bool Fill(const QRect& area, QRgb pixel);
 
   ClientView& view_;
   QRect drawn_;

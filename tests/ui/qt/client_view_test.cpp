@@ -136,6 +136,36 @@ TEST_F(ClientViewTest, MouseInputReachesTheLogicWithTheClientPosition) {
   EXPECT_TRUE(view_.hasMouseTracking());
 }
 
+TEST_F(ClientViewTest, OnScreenTheImageKeepsTheScreensPixelRatio) {
+  view_.UseDeviceGrid(DeviceGrid(2));
+  Settle();
+  EXPECT_EQ(view_.Image().devicePixelRatio(), frame_.devicePixelRatio());
+  EXPECT_EQ(view_.Image().size(), QSize(640, 443));
+}
+
+// Off screen the image stays at the ratio it was given; a position Qt gives
+// between two device pixels is the layout pixel drawn on the first.
+TEST(ClientViewAtRatioTwo, MousePositionsAreTheLayoutPixelsDrawnUnderThePointer) {
+  RecordingEvents events;
+  ClientView view;
+  view.SetEvents(&events);
+  view.UseDeviceGrid(DeviceGrid(2));
+  EXPECT_EQ(view.Image().size(), QSize(1280, 886));
+  const struct Case {
+    QPointF at;  // logical, as Qt gives it: device pixels divided by 2
+    ui::Point layout;
+  } cases[] = {
+      {{40, 3}, {40, 3}}, {{40.5, 3.5}, {40, 3}}, {{41, 4}, {41, 4}}, {{639.5, 442.5}, {639, 442}}};
+  for (const Case& c : cases) {
+    QMouseEvent press(QEvent::MouseButtonPress, c.at, view.mapToGlobal(c.at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &press);
+    ASSERT_FALSE(events.mouse.empty());
+    EXPECT_EQ(events.mouse.back(), (RecordingEvents::Mouse{"left down", c.layout}))
+        << c.at.x() << "," << c.at.y();
+  }
+}
+
 TEST_F(ClientViewTest, KeysReachTheLogicAsVirtualKeyCodes) {
   QTest::keyClick(&view_, Qt::Key_Insert);
   QTest::keyClick(&view_, Qt::Key_A);

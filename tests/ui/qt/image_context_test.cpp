@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+#include "ui/qt/device_pixels.h"
+
 namespace zorvex::qt {
 namespace {
 
@@ -110,6 +112,114 @@ TEST_F(ImageContextTest, WrappedTextBreaksAtCrAndStaysInItsBox) {
   ImageContext(view_).DrawWrappedText({10, 100, 60, 100 + line}, std::string(400, 'x') + "\rb");
   EXPECT_TRUE(Blank(view_.Image().copy(60, 0, 580, 443)));
   EXPECT_TRUE(Blank(view_.Image().copy(0, 100 + line, 640, 443 - 100 - line)));
+}
+
+// Each fill at its exact device pixels: the cells of a row, filled left to
+// right or right to left, give the same image (no cell covers part of its
+// neighbour) and leave nothing unfilled between them.
+TEST_F(ImageContextTest, NeighbouringCellsMeetExactlyAtEveryPixelRatio) {
+  constexpr QRgb kUnfilled = 0xFFFF00FF;
+  const ui::Rgb colours[] = {0x000000FF, 0x0000FF00, 0x00FF0000};
+  const DeviceGrid grids[] = {DeviceGrid(1),   DeviceGrid(1.25),
+                              DeviceGrid(1.5), DeviceGrid(1.5, {0, 19}),
+                              DeviceGrid(2),   DeviceGrid(2.5, {3, 19})};
+  for (const DeviceGrid& grid : grids) {
+    SCOPED_TRACE(::testing::Message()
+                 << grid.Ratio() << " at " << grid.Origin().x() << "," << grid.Origin().y());
+    view_.UseDeviceGrid(grid);
+    auto paint = [&](bool leftToRight) {
+      view_.Image().fill(kUnfilled);
+      ImageContext context(view_);
+      for (int i = 0; i < 30; ++i) {
+        const int cell = leftToRight ? i : 29 - i;
+        for (int row = 0; row < 5; ++row) {
+          const ui::Rgb colour = colours[static_cast<std::size_t>((cell + row) % 3)];
+          context.FillRect({41 + cell * 9, row, 50 + cell * 9, row + 1}, colour);
+        }
+      }
+      return view_.Image().copy();
+    };
+    const QImage forward = paint(true);
+    EXPECT_EQ(paint(false), forward);
+    const QRect cells = grid.DeviceRect({41, 0, 30 * 9, 5});
+    int unfilled = 0, filled = 0;
+    for (int y = 0; y < forward.height(); ++y) {
+      for (int x = 0; x < forward.width(); ++x) {
+        const bool isFilled = forward.pixel(x, y) != kUnfilled;
+        if (cells.contains(x, y)) unfilled += isFilled ? 0 : 1;
+        filled += isFilled ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(unfilled, 0);
+    EXPECT_EQ(filled, cells.width() * cells.height());  // nothing beside the row
+  }
+}
+
+TEST_F(ImageContextTest, AtRatioTwoALayoutPixelIsTwoByTwoDevicePixels) {
+  view_.UseDeviceGrid(DeviceGrid(2));
+  EXPECT_EQ(view_.Image().size(), QSize(1280, 886));
+  EXPECT_EQ(view_.LayoutRect(), QRect(0, 0, 640, 443));
+  view_.Image().fill(kWhite);
+  ImageContext(view_).FillRect({3, 4, 5, 6}, 0x000000FF);
+  const QRgb red = qRgb(255, 0, 0);
+  for (const QPoint& in : {QPoint(6, 8), QPoint(9, 8), QPoint(6, 11), QPoint(9, 11)}) {
+    EXPECT_EQ(view_.Image().pixel(in), red) << in.x() << "," << in.y();
+  }
+  for (const QPoint& out : {QPoint(5, 8), QPoint(10, 8), QPoint(6, 7), QPoint(6, 12)}) {
+    EXPECT_EQ(view_.Image().pixel(out), kWhite) << out.x() << "," << out.y();
+  }
+  ImageContext(view_).FillRect({600, 430, 700, 500}, 0x000000FF);  // clipped to the layout
+  EXPECT_EQ(view_.Image().pixel(1279, 885), red);
+}
+
+// What the text touches lies on its white ground, also where device and
+// layout pixels do not line up.
+TEST_F(ImageContextTest, TextStaysOnItsGroundAtAFractionalRatio) {
+  constexpr QRgb kRed = 0xFFFF0000;
+  const DeviceGrid grid(1.5, {0, 19});
+  view_.UseDeviceGrid(grid);
+  view_.Image().fill(kRed);
+  ImageContext(view_).DrawText(101, 101, "Wg|j 1.e4");
+  const QImage& image = view_.Image();
+  QRect touched;
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == kRed) continue;
+      touched |= QRect(x, y, 1, 1);
+      ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(ink, 20);
+  const QFontMetrics metrics(view_.font());
+  EXPECT_EQ(touched,
+            grid.DeviceRect({101, 101, metrics.horizontalAdvance("Wg|j 1.e4"), metrics.height()}));
+  for (int y = touched.top(); y <= touched.bottom(); ++y) {
+    for (int x = touched.left(); x <= touched.right(); ++x) {
+      ASSERT_NE(image.pixel(x, y), kRed) << x << "," << y;
+    }
+  }
+}
+
+// At ratio 2 the text takes its layout place but is drawn with the font at
+// twice the size, not as the ratio 1 text enlarged.
+TEST_F(ImageContextTest, TextAtRatioTwoIsDrawnAtTheScreensResolution) {
+  const ui::Rect box{10, 100, 630, 150};
+  const QImage single = Wrapped(box, "1.e4 e5 2.Nf3 #1 Kasparov - Karpov");
+  view_.UseDeviceGrid(DeviceGrid(2));
+  view_.Image().fill(kWhite);
+  ImageContext(view_).DrawWrappedText(box, "1.e4 e5 2.Nf3 #1 Kasparov - Karpov");
+  const QImage twice = view_.Image().copy(20, 200, 1240, 100);
+  EXPECT_NE(twice, single.scaled(1240, 100));
+  // About the same ink per layout pixel, at four device pixels each.
+  auto inkOf = [](const QImage& image) {
+    double ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+    }
+    return ink;
+  };
+  EXPECT_NEAR(inkOf(twice) / 4, inkOf(single), inkOf(single) * 0.25);
 }
 
 TEST(WrapLines, BreaksAtBlanksAndLineEnds) {

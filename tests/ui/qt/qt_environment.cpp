@@ -1,5 +1,7 @@
 // One QApplication for the whole test program, on the offscreen platform
-// unless QT_QPA_PLATFORM asks for another (xcb, to watch the tests).
+// unless QT_QPA_PLATFORM asks for another (xcb, to watch the tests). A
+// program built with ZORVEX_TEST_SCALE_FACTOR runs at that scale factor
+// unless QT_SCALE_FACTOR names one.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,11 @@ class QtEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef ZORVEX_TEST_SCALE_FACTOR
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+      qputenv("QT_SCALE_FACTOR", ZORVEX_TEST_SCALE_FACTOR);
+    }
+#endif
     application_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { application_.reset(); }

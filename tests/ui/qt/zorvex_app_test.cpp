@@ -10,6 +10,7 @@
 
 #include <QtTest/QTest>
 
+#include "listed_rows.h"
 #include "support/halt_capture.h"
 #include "ui/qt/image_context.h"
 #include "ui_script.h"
@@ -47,12 +48,7 @@ class ZorvexAppTest : public ::testing::Test {
   const QImage Shown() { return app_.Frame().Client().grab().toImage(); }
   // The top pixel row of the game with this number in the file.
   int RowOf(std::int16_t gameNumber) {
-    const GameList& list = app_.Window().State().list;
-    for (int row = 1; row <= list.state.count; ++row) {
-      if (list.Row(row).gameNumber == gameNumber) return row - 1;
-    }
-    ADD_FAILURE() << "game " << gameNumber << " not listed";
-    return 0;
+    return testing::PixelRowOf(app_.Window().State().list, gameNumber);
   }
   static int CellX(int ply) { return 40 + (ply - 1) * 9 + 4; }
   QRgb CellColour(std::int16_t gameNumber, int ply) {
