@@ -4,7 +4,8 @@
 // window and which the screen shows. On a screen with a device pixel ratio
 // above 1 the image has that ratio: it holds the layout at the screen's
 // resolution and shows it at its logical size, sharp. A view that is not on
-// screen keeps ratio 1. Paint requests (the program's own, and the
+// screen keeps the grid it is given, ratio 1 unless told otherwise, so what
+// it paints is the layout pixel for pixel. Paint requests (the program's own, and the
 // platform's when the window is uncovered or resized) reach the window logic
 // as Paint; drawing outside them appears at once and stays until a later
 // paint draws over it. Mouse and key input goes to the logic as it comes.
