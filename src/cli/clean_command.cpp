@@ -19,19 +19,6 @@ namespace {
 
 constexpr std::array<OptionRule, 1> kOptions = {{{"-o", true}}};
 
-// The copy cannot be finished: it goes, and the output check reports the
-// failure and ends the program as a failed save would.
-[[noreturn]] void AbandonAndReport(TextFile& file, const std::string& temporary) {
-  const int result = TakeIOResult();
-  file.Close();
-  TakeIOResult();
-  DiscardFile(temporary);
-  RecordIOFailure(result);
-  CheckIOResult(kWriteGameCheck);
-  // CheckIOResult ends the program while a failure is recorded.
-  std::abort();
-}
-
 // A copy of the file that the program opens: annotations out, and only the
 // games that then replay.
 class CleanCommand final : public ParsedCommand {
@@ -66,7 +53,7 @@ class CleanCommand final : public ParsedCommand {
     }
     const int kept = WriteCleanedGames(*file, temporary, err);
     file->Close();
-    if (IOFailurePending()) AbandonAndReport(*file, temporary);
+    if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
     if (!MoveIntoPlace(temporary, output)) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
@@ -89,7 +76,7 @@ class CleanCommand final : public ParsedCommand {
         continue;
       }
       WriteGameText(file, cleaned.record.text);
-      if (IOFailurePending()) AbandonAndReport(file, temporary);
+      if (IOFailurePending()) AbandonReplacement(file, temporary, kWriteGameCheck);
       ++kept;
     }
     return kept;

@@ -1,9 +1,13 @@
 #include "errors/file_replacement.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#include "errors/io_result.h"
+#include "errors/termination.h"
 
 namespace zorvex {
 
@@ -29,6 +33,17 @@ bool MoveIntoPlace(const std::string& temporary, const std::string& target) {
   if (!error) return true;
   DiscardFile(temporary);
   return false;
+}
+
+void AbandonReplacement(TextFile& file, const std::string& temporary, std::int16_t where) {
+  const int result = TakeIOResult();
+  file.Close();
+  TakeIOResult();
+  DiscardFile(temporary);
+  RecordIOFailure(result);
+  CheckIOResult(where);
+  // CheckIOResult ends the program while a failure is recorded.
+  std::abort();
 }
 
 void DiscardFile(const std::string& name) {

@@ -3,7 +3,10 @@
 // the text goes to a new file beside the named one, which takes the name only
 // once it is complete.
 
+#include <cstdint>
 #include <string>
+
+#include "errors/text_file.h"
 
 namespace zorvex {
 
@@ -15,6 +18,12 @@ std::string TemporaryNameBeside(const std::string& target);
 // name, whose permissions it takes over. On failure the temporary file is
 // removed and the answer is false.
 bool MoveIntoPlace(const std::string& temporary, const std::string& target);
+
+// The new file cannot take the target's place: it is closed and removed,
+// then the output check reports the first failure of the file layer (which
+// must be pending) with the place number `where`, and the program ends.
+[[noreturn]] void AbandonReplacement(TextFile& file, const std::string& temporary,
+                                     std::int16_t where);
 
 // Removes the file if it exists.
 void DiscardFile(const std::string& name);

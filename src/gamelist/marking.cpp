@@ -40,19 +40,6 @@ bool MayReplace(const std::string& name) {
   return true;
 }
 
-// The new file cannot take the named file's place: it goes, and the output
-// check reports the failure and ends the program.
-[[noreturn]] void AbandonAndReport(TextFile& file, const std::string& temporary) {
-  const int result = TakeIOResult();
-  file.Close();
-  TakeIOResult();
-  DiscardFile(temporary);
-  RecordIOFailure(result);
-  CheckIOResult(kWriteGameCheck);
-  // CheckIOResult ends the program when a failure is recorded.
-  std::abort();
-}
-
 bool AskOverwrite(SaveState& state, ui::Windowing& window) {
   if (!FileExists(state.saveFileName)) return true;
   const ui::MessageAnswer answer = window.ShowMessage(
@@ -100,10 +87,10 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state,
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
     WriteGameText(*file, StoredGames().Game(entry.gameNumber).text);
-    if (IOFailurePending()) AbandonAndReport(*file, temporary);
+    if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
   }
   file->Close();
-  if (IOFailurePending()) AbandonAndReport(*file, temporary);
+  if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
 
   if (!MoveIntoPlace(temporary, name)) {
     window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
