@@ -11,6 +11,7 @@
 
 #include "gamelist/same_as_above.h"
 #include "ui/grid_geometry.h"
+#include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/main_window_state.h"
 #include "ui/qt/main_frame.h"
@@ -45,30 +46,11 @@ void FillList(ui::MainWindowState& state) {
   state.rects = ui::ComputeGridRects(list.state, false);
 }
 
-// Paint requests of the window run the grid painting.
-class GridPainter final : public ui::WindowEvents {
- public:
-  GridPainter(ui::MainWindowState& state, ui::Windowing& windowing)
-      : state_(state), windowing_(windowing) {}
-  void Command(std::int16_t) override {}
-  void Paint() override { ui::PaintGrid(state_, windowing_); }
-  void LeftButtonDown(ui::Point) override {}
-  void LeftButtonUp(ui::Point) override {}
-  void RightButtonDown(ui::Point) override {}
-  void MouseMove(ui::Point) override {}
-  void KeyDown(int) override {}
-  bool FrameActivation(bool) override { return true; }
-
- private:
-  ui::MainWindowState& state_;
-  ui::Windowing& windowing_;
-};
-
 struct Window {
   MainFrame frame{{}};
   QtWindowing windowing{frame};
   ui::MainWindowState state;
-  GridPainter painter{state, windowing};
+  ui::GridPaintEvents painter{state, windowing};
 
   Window() {
     FillList(state);

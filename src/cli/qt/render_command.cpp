@@ -12,6 +12,7 @@
 #include "cli/parsed_command.h"
 #include "cli/qt/image_windowing.h"
 #include "cli/window_list.h"
+#include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
 #include "ui/window_events.h"
@@ -36,28 +37,6 @@ std::unique_ptr<QApplication> EnsureApplication() {
   static char* argv[] = {name, nullptr};
   return std::make_unique<QApplication>(argc, argv);
 }
-
-// What the window's logic does with a paint request.
-class GridPainter final : public ui::WindowEvents {
- public:
-  GridPainter(ui::MainWindowState& state, ui::Windowing& windowing)
-      : state_(state), windowing_(windowing) {}
-
-  void Paint() override {
-    if (state_.fileOpen && !state_.painting) ui::PaintGrid(state_, windowing_);
-  }
-  void Command(std::int16_t) override {}
-  void LeftButtonDown(ui::Point) override {}
-  void LeftButtonUp(ui::Point) override {}
-  void RightButtonDown(ui::Point) override {}
-  void MouseMove(ui::Point) override {}
-  void KeyDown(int) override {}
-  bool FrameActivation(bool) override { return true; }
-
- private:
-  ui::MainWindowState& state_;
-  ui::Windowing& windowing_;
-};
 
 // Zoom! and then a left click at height y in the grid, as the window zooms:
 // a click elsewhere only ends the pending zoom.
@@ -117,7 +96,7 @@ class RenderCommand final : public ParsedCommand {
       err << "The height " << zoomY << " is not in the grid: the list is shown unzoomed\n";
     }
 
-    GridPainter painter(*state, windowing);
+    ui::GridPaintEvents painter(*state, windowing);
     view.SetEvents(&painter);
     view.RequestPaint(true);
     QImage shown(qt::ClientView::kWidth, qt::ClientView::kHeight, QImage::Format_RGB32);
