@@ -15,31 +15,16 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "support/halt_capture.h"
-#include "ui/qt/zorvex_app.h"
-#include "ui_script.h"
+#include "running_program.h"
 
 namespace zorvex::qt {
 namespace {
 
-using testing::HaltCalled;
-using testing::UiScript;
 
-// White won in 7 plies, Black won in 4, a draw of 60 plies.
-const char* const kFixture = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";
+const char* const kFixture = testing::kThreeGames;
 
-class SortSettingsTest : public ::testing::Test {
+class SortSettingsTest : public testing::RunningProgramTest {
  protected:
-  std::optional<int> Run() {
-    try {
-      app_.Run();
-    } catch (const HaltCalled& halt) {
-      return halt.exitCode;
-    }
-  }
-  bool Loaded() {
-    return app_.Window().State().list.state.count == 3 && !app_.Frame().Client().PaintPending();
-  }
   static QWidget* SortDialog() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && modal->objectName() == QStringLiteral("SORT_DLG") ? modal : nullptr;
@@ -68,8 +53,6 @@ class SortSettingsTest : public ::testing::Test {
     });
   }
 
-  ZorvexApp app_{LoadGames, [](int code) -> void { throw HaltCalled{code}; }};
-  UiScript script_;
 };
 
 TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {

@@ -11,15 +11,12 @@
 #include <QtTest/QTest>
 
 #include "listed_rows.h"
-#include "support/halt_capture.h"
 #include "ui/qt/image_context.h"
-#include "ui_script.h"
+#include "running_program.h"
 
 namespace zorvex::qt {
 namespace {
 
-using testing::HaltCalled;
-using testing::UiScript;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
@@ -27,23 +24,10 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kGrey = 0xFF7F7F7F;
 
-// White won in 7 plies, Black won in 4, a draw of 60 plies (beyond the range).
-const char* const kFixture = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";
+const char* const kFixture = testing::kThreeGames;
 
-class ZorvexAppTest : public ::testing::Test {
+class ZorvexAppTest : public testing::RunningProgramTest {
  protected:
-  // Runs the program; the code it ended with.
-  std::optional<int> Run() {
-    try {
-      app_.Run();
-    } catch (const HaltCalled& halt) {
-      return halt.exitCode;
-    }
-  }
-
-  bool Loaded() {
-    return app_.Window().State().list.state.count == 3 && !app_.Frame().Client().PaintPending();
-  }
   const QImage& Image() { return app_.Frame().Client().Image(); }
   const QImage Shown() { return app_.Frame().Client().grab().toImage(); }
   // The top pixel row of the game with this number in the file.
@@ -55,13 +39,6 @@ class ZorvexAppTest : public ::testing::Test {
     const GameList& list = app_.Window().State().list;
     return PixelOf(list.Row(RowOf(gameNumber) + 1).colours[static_cast<std::size_t>(ply - 1)]);
   }
-
-  std::vector<int> exits_;
-  ZorvexApp app_{LoadGames, [this](int code) {
-                   exits_.push_back(code);
-                   throw HaltCalled{code};
-                 }};
-  UiScript script_;
 };
 
 TEST_F(ZorvexAppTest, OpensTheFileNamedAtStartDrawsTheGridAndEndsWithZero) {

@@ -1,0 +1,45 @@
+#pragma once
+// The whole program for a test: the real main window, its logic and the
+// loader, whose halts come back to the test as the exit code instead of
+// ending the process.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "support/halt_capture.h"
+#include "ui/qt/zorvex_app.h"
+#include "ui_script.h"
+
+namespace zorvex::testing {
+
+// White won in 7 plies, Black won in 4, a draw of 60 plies (beyond the range).
+inline constexpr const char* kThreeGames = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";
+
+class RunningProgramTest : public ::testing::Test {
+ protected:
+  // Runs the program; the code it ended with.
+  std::optional<int> Run() {
+    try {
+      app_.Run();
+    } catch (const HaltCalled& halt) {
+      return halt.exitCode;
+    }
+    return std::nullopt;
+  }
+
+  // The three games of kThreeGames are listed and drawn.
+  bool Loaded() {
+    return app_.Window().State().list.state.count == 3 && !app_.Frame().Client().PaintPending();
+  }
+
+  std::vector<int> exits_;
+  qt::ZorvexApp app_{LoadGames, [this](int code) {
+                       exits_.push_back(code);
+                       throw HaltCalled{code};
+                     }};
+  UiScript script_;
+};
+
+}  // namespace zorvex::testing
