@@ -68,8 +68,8 @@ std::vector<std::vector<std::string>> ReadGames(const std::string& path) {
 }
 
 void BM_ApplyMoveTokenOverRealGames(benchmark::State& state) {
-  const auto games = ReadGames(std::string(ZORVEX_SAMPLES_DIR) +
-                               "/pgnmentor-carlsen-kasparov-tal.pgn");
+  const auto games =
+      ReadGames(std::string(ZORVEX_SAMPLES_DIR) + "/pgnmentor-carlsen-kasparov-tal.pgn");
   Position pos;
   pos.Initialize();
   std::int64_t plies = 0;

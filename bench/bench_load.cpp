@@ -10,8 +10,8 @@
 
 #include "errors/answering_console.h"
 #include "gamelist/load_games.h"
-#include "gamelist/sort_rows.h"
 #include "gamelist/same_as_above.h"
+#include "gamelist/sort_rows.h"
 #include "pgn/game_table.h"
 #include "ui/headless_windowing.h"
 

@@ -5,7 +5,6 @@
 // the tenth load equal those after the first.
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <array>
@@ -35,7 +34,8 @@ struct MemoryFigures {
 
 double StatusMiB(const std::string& text, const char* field) {
   const std::size_t at = text.find(field);
-  return at == std::string::npos ? -1.0 : std::stod(text.substr(at + std::string(field).size())) / 1024.0;
+  return at == std::string::npos ? -1.0
+                                 : std::stod(text.substr(at + std::string(field).size())) / 1024.0;
 }
 
 MemoryFigures Measure() {
@@ -62,7 +62,8 @@ void BM_RepeatedLoadMemory(benchmark::State& state) {
   }
   for (int load = 0; load <= kLoads; ++load) {
     const MemoryFigures& f = figures[static_cast<std::size_t>(load)];
-    std::fprintf(stderr, "after load %2d: VmHWM %7.1f MiB  VmRSS %7.1f MiB  heap in use %7.2f MiB\n", load,
+    std::fprintf(stderr,
+                 "after load %2d: VmHWM %7.1f MiB  VmRSS %7.1f MiB  heap in use %7.2f MiB\n", load,
                  f.peakMiB, f.residentMiB, f.heapMiB);
   }
   const MemoryFigures& first = figures[1];

@@ -1,11 +1,12 @@
 #include "fuzz/fuzz_support.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <system_error>
-#include <unistd.h>
 #include <utility>
 
 #include "errors/halt.h"
@@ -156,7 +157,8 @@ std::string WriteInputFile(Input data, int slot) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) Fault("cannot create the input file " + path);
   const std::size_t written = data.empty() ? 0 : std::fwrite(data.data(), 1, data.size(), file);
-  if (std::fclose(file) != 0 || written != data.size()) Fault("cannot write the input file " + path);
+  if (std::fclose(file) != 0 || written != data.size())
+    Fault("cannot write the input file " + path);
   return path;
 }
 
@@ -168,7 +170,8 @@ const char* BrokenStoredForm(const GameRecord& record) {
   }
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\r', start), text.size());
-    if (!IsNormalizedLine(text.substr(start, end - start))) return "a line is empty or not normalised";
+    if (!IsNormalizedLine(text.substr(start, end - start)))
+      return "a line is empty or not normalised";
     start = end + 1;
   }
   if (text.find(" .") != std::string_view::npos || text.find(". ") != std::string_view::npos) {
@@ -177,9 +180,10 @@ const char* BrokenStoredForm(const GameRecord& record) {
   if (record.moveOneOffset < 0 || record.moveOneOffset != FindMoveOne(text)) {
     return "moveOneOffset is not where move 1 is found";
   }
-  const std::int32_t tokenLength = static_cast<std::int32_t>(text.size()) - record.moveOneOffset -
-                                   record.moveTextLength - 1;
-  if (record.moveTextLength < 0 || !EndsWithItsToken(record, static_cast<std::size_t>(tokenLength))) {
+  const std::int32_t tokenLength =
+      static_cast<std::int32_t>(text.size()) - record.moveOneOffset - record.moveTextLength - 1;
+  if (record.moveTextLength < 0 ||
+      !EndsWithItsToken(record, static_cast<std::size_t>(tokenLength))) {
     return "moveTextLength does not end before the result token";
   }
   return nullptr;

@@ -45,10 +45,10 @@ inline constexpr std::array<NamedTarget, 5> kTargets = {{
 
 // The libFuzzer entry of a target's program; nothing in other builds.
 #ifdef ZORVEX_LIBFUZZER
-#define ZORVEX_FUZZ_ENTRY(target)                                                \
+#define ZORVEX_FUZZ_ENTRY(target)                                                     \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
-    target(zorvex::fuzz::Input(data, size));                                      \
-    return 0;                                                                     \
+    target(zorvex::fuzz::Input(data, size));                                          \
+    return 0;                                                                         \
   }
 #else
 #define ZORVEX_FUZZ_ENTRY(target)

@@ -22,7 +22,8 @@ void DescribeGame(const GameRecord& game, std::int16_t gameNumber) {
   Describe(game, gameNumber, std::numeric_limits<std::int16_t>::min());
   Describe(game, gameNumber, std::numeric_limits<std::int16_t>::max());
   const int lastPly = std::clamp(GameLength(game.text) + 2, 2, kMaxPly);
-  for (int ply = -1; ply <= lastPly; ++ply) Describe(game, gameNumber, static_cast<std::int16_t>(ply));
+  for (int ply = -1; ply <= lastPly; ++ply)
+    Describe(game, gameNumber, static_cast<std::int16_t>(ply));
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void GameInfoTarget(Input data) {
   scope.RunUntilHalt([&] {
     std::string message;
     if (!ReadGameFile(WriteInputFile(data), message)) return;
-    for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) DescribeGame(StoredGames().Game(k), k);
+    for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
+      DescribeGame(StoredGames().Game(k), k);
   });
 }
 

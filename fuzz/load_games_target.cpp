@@ -25,8 +25,8 @@ void CheckRow(const GameList& list, int row) {
 void CheckList(const GameList& list) {
   const ListState& state = list.state;
   const int expected = std::min<int>(StoredGames().gameCount, kMaxListedGames);
-  if (state.count != expected || state.cellWidth != 510 / state.toPly || state.zoomRows > state.count ||
-      state.excessScale < 0.0) {
+  if (state.count != expected || state.cellWidth != 510 / state.toPly ||
+      state.zoomRows > state.count || state.excessScale < 0.0) {
     Fault("the loaded list's counters or measures are wrong");
   }
   for (int row = 1; row <= state.count; ++row) CheckRow(list, row);
@@ -41,14 +41,16 @@ void LoadGamesTarget(Input data) {
   GameList list;
   // The start-up range, the largest and one chosen by the input: every load
   // releases what the one before it held.
-  const std::array<std::int16_t, 3> ranges = {56, 255, static_cast<std::int16_t>(1 + data.size() % 255)};
+  const std::array<std::int16_t, 3> ranges = {56, 255,
+                                              static_cast<std::int16_t>(1 + data.size() % 255)};
   for (const std::int16_t toPly : ranges) {
     list.state.toPly = toPly;
     const auto halt = scope.RunUntilHalt([&] { LoadGames(path, list, window); });
     if (halt.has_value()) {
       const bool shownAndFailed = *halt == kExitFailure && !window.LastMessage().empty();
       const bool logicReport = *halt == kExitNormal && !scope.Console().Termination().empty();
-      if (!shownAndFailed && !logicReport) Fault("a load ended other than by its message box and 999");
+      if (!shownAndFailed && !logicReport)
+        Fault("a load ended other than by its message box and 999");
       return;
     }
     CheckList(list);

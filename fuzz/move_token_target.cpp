@@ -21,7 +21,8 @@ struct PlayedState {
 
   bool operator==(const PlayedState& other) const {
     return std::memcmp(board.data(), other.board.data(), sizeof board) == 0 &&
-           std::memcmp(castlingFlags.data(), other.castlingFlags.data(), sizeof castlingFlags) == 0 &&
+           std::memcmp(castlingFlags.data(), other.castlingFlags.data(), sizeof castlingFlags) ==
+               0 &&
            plyCount == other.plyCount;
   }
 
@@ -37,7 +38,8 @@ void PlayToken(Position& pos, std::string_view token) {
     return;
   }
   if (pos.plyCount != before.plyCount + 1) Fault("a played token did not make one move");
-  if (const char* broken = pos.BrokenInvariant()) Fault(std::string("after a played token: ") + broken);
+  if (const char* broken = pos.BrokenInvariant())
+    Fault(std::string("after a played token: ") + broken);
   if (pos.IsKingAttacked(false, Opponent(pos.SideToMove()))) {
     Fault("a played token left the mover's king attacked");
   }

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::string> StoredTexts() {
   std::vector<std::string> texts;
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) texts.push_back(StoredGames().Game(k).text);
+  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
+    texts.push_back(StoredGames().Game(k).text);
   return texts;
 }
 
@@ -23,17 +24,19 @@ void WriteStoredGames(const std::string& path) {
   DiskTextFile out;
   out.CreateForWriting(path);
   CheckIOResult(0);
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) WriteGame(out, StoredGames().Game(k).text);
+  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
+    WriteGame(out, StoredGames().Game(k).text);
   out.Close();
   CheckIOResult(0);
 }
 
-void CompareWithReference(Input data, const std::string& path, bool stored, const std::string& message,
-                          const std::string& transcript) {
+void CompareWithReference(Input data, const std::string& path, bool stored,
+                          const std::string& message, const std::string& transcript) {
   const ReferenceReading reference =
       ReadReference(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
   if (reference.empty) {
-    if (message != "File " + path + " does not hold any games") Fault("an empty file read otherwise");
+    if (message != "File " + path + " does not hold any games")
+      Fault("an empty file read otherwise");
     return;
   }
   if (stored == reference.games.empty()) Fault("the reader and the reference disagree on the open");

@@ -132,11 +132,13 @@ class Reading {
 
   void Place() {
     const std::size_t count = games_.size();
-    transcript_ += "\nError in game text at or about Line " + std::to_string(lineNumber_) + ", Game " +
-                   std::to_string(count) + " or " + std::to_string(count + 1) + "\n";
+    transcript_ += "\nError in game text at or about Line " + std::to_string(lineNumber_) +
+                   ", Game " + std::to_string(count) + " or " + std::to_string(count + 1) + "\n";
   }
 
-  void Notice(const std::string& line) { transcript_ += "\n" + line + "\n\n Press Enter to continue... "; }
+  void Notice(const std::string& line) {
+    transcript_ += "\n" + line + "\n\n Press Enter to continue... ";
+  }
 
   Lines lines_;
   long lineNumber_ = 0;

@@ -36,10 +36,12 @@ void CheckOutcome(const ReplayOutcome& outcome, const Position& position) {
   if (outcome.ok != (outcome.playedPlies == outcome.plyCount) && outcome.plyCount > 0) {
     Fault("the replay's answer and its played plies disagree");
   }
-  if (!outcome.ok && (outcome.message.rfind("Bad move: (", 0) != 0 || outcome.message.back() != ')')) {
+  if (!outcome.ok &&
+      (outcome.message.rfind("Bad move: (", 0) != 0 || outcome.message.back() != ')')) {
     Fault("a failed replay without its message: " + outcome.message);
   }
-  if (const char* broken = position.BrokenInvariant()) Fault(std::string("replayed position: ") + broken);
+  if (const char* broken = position.BrokenInvariant())
+    Fault(std::string("replayed position: ") + broken);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ inline constexpr std::int16_t kRefresh = 601;
 }  // namespace command
 
 struct MenuItem {
-  std::string text;        // empty for a separator
-  std::int16_t id = 0;     // 0 for a separator
+  std::string text;     // empty for a separator
+  std::int16_t id = 0;  // 0 for a separator
 };
 
 // A popup menu with its items, or (no items) a command on the menu bar itself.

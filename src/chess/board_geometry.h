@@ -20,8 +20,7 @@ inline constexpr std::array<Step, 8> kKnightSquares{
 inline constexpr std::array<Step, 8> kKingSteps{
     {{+1, +1}, {0, +1}, {-1, +1}, {-1, 0}, {-1, -1}, {0, -1}, {+1, -1}, {+1, 0}}};
 // The diagonal neighbours, as the attack test visits them.
-inline constexpr std::array<Step, 4> kDiagonalNeighbours{
-    {{+1, +1}, {-1, +1}, {-1, -1}, {+1, -1}}};
+inline constexpr std::array<Step, 4> kDiagonalNeighbours{{{+1, +1}, {-1, +1}, {-1, -1}, {+1, -1}}};
 
 constexpr bool OnBoard(int file, int rank) {
   return static_cast<unsigned>(file - 1) < 8u && static_cast<unsigned>(rank - 1) < 8u;

@@ -20,8 +20,8 @@ inline bool RankHasEnPassantMark(const std::array<BoardSquare, 64>& board, int r
                                            0xFF0000FF0000FF00ULL};
   std::uint64_t words[3];
   std::memcpy(words, &board[8 * (rank - 1)], sizeof words);
-  return ((words[0] & kMarkBytes[0]) | (words[1] & kMarkBytes[1]) |
-          (words[2] & kMarkBytes[2])) != 0;
+  return ((words[0] & kMarkBytes[0]) | (words[1] & kMarkBytes[1]) | (words[2] & kMarkBytes[2])) !=
+         0;
 }
 
 }  // namespace zorvex

@@ -116,9 +116,9 @@ bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   if (line(kDiagonalRays[0], std::min(up, left), kBishop) ||
       line(kDiagonalRays[1], std::min(up, right), kBishop) ||
       line(kDiagonalRays[2], std::min(down, right), kBishop) ||
-      line(kDiagonalRays[3], std::min(down, left), kBishop) ||
-      line(kStraightRays[0], up, kRook) || line(kStraightRays[1], right, kRook) ||
-      line(kStraightRays[2], down, kRook) || line(kStraightRays[3], left, kRook)) {
+      line(kDiagonalRays[3], std::min(down, left), kBishop) || line(kStraightRays[0], up, kRook) ||
+      line(kStraightRays[1], right, kRook) || line(kStraightRays[2], down, kRook) ||
+      line(kStraightRays[3], left, kRook)) {
     return true;
   }
   for (const Step& step : kKnightSquares) {

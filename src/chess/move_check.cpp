@@ -159,8 +159,8 @@ bool TwoShare(const Candidates& found, bool byFile) {
   return false;
 }
 
-OriginResult ChooseCandidate(Position& pos, const SearchRequest& request,
-                             const Candidates& found, MoveError noneFound) {
+OriginResult ChooseCandidate(Position& pos, const SearchRequest& request, const Candidates& found,
+                             MoveError noneFound) {
   OriginResult result;
   const bool hinted = request.givenFile != 0 || request.givenRank != 0;
   if (found.count == 1) {
@@ -222,8 +222,7 @@ OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
       found.seen = pos.board[at].Holds(request.kind, request.side);
     }
   }
-  return ChooseCandidate(pos, request, found,
-                         found.seen ? kWayBlocked : kNoPieceReachesTarget);
+  return ChooseCandidate(pos, request, found, found.seen ? kWayBlocked : kNoPieceReachesTarget);
 }
 
 OriginResult FindKnightOrigin(Position& pos, const SearchRequest& request) {
@@ -261,14 +260,22 @@ void CheckPieceMove(Position& pos) {
   if (const MoveError code = TargetError(pos); code != kNoMoveError) {
     return Fail(pos.move, code);
   }
-  const SearchRequest request{pos.move.piece,    pos.move.side,
-                              pos.move.fromFile, pos.move.fromRank,
+  const SearchRequest request{pos.move.piece,
+                              pos.move.side,
+                              pos.move.fromFile,
+                              pos.move.fromRank,
                               {pos.move.toFile, pos.move.toRank}};
   OriginResult result;
   switch (request.kind) {
-    case kKnight: result = FindKnightOrigin(pos, request); break;
-    case kKing: result = FindKingOrigin(pos, request); break;
-    default: result = FindSliderOrigin(pos, request); break;
+    case kKnight:
+      result = FindKnightOrigin(pos, request);
+      break;
+    case kKing:
+      result = FindKingOrigin(pos, request);
+      break;
+    default:
+      result = FindSliderOrigin(pos, request);
+      break;
   }
   Move& move = pos.move;  // a trial may have read another text into it
   move.fromFile = result.origin.file;

@@ -19,12 +19,18 @@ std::int16_t RankOf(char c) { return static_cast<std::int16_t>(c - '0'); }
 
 PieceKind PieceOfLetter(char c) {
   switch (c) {
-    case 'N': return kKnight;
-    case 'B': return kBishop;
-    case 'R': return kRook;
-    case 'Q': return kQueen;
-    case 'K': return kKing;
-    default: return kNoPiece;
+    case 'N':
+      return kKnight;
+    case 'B':
+      return kBishop;
+    case 'R':
+      return kRook;
+    case 'Q':
+      return kQueen;
+    case 'K':
+      return kKing;
+    default:
+      return kNoPiece;
   }
 }
 

@@ -10,8 +10,8 @@ namespace zorvex {
 
 namespace {
 
-constexpr std::array<PieceKind, 8> kBackRank{kRook,  kKnight, kBishop, kQueen,
-                                             kKing,  kBishop, kKnight, kRook};
+constexpr std::array<PieceKind, 8> kBackRank{kRook, kKnight, kBishop, kQueen,
+                                             kKing, kBishop, kKnight, kRook};
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "errors/file_replacement.h"
 #include "cli/game_cleaning.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
+#include "errors/file_replacement.h"
 #include "errors/io_result.h"
 #include "errors/termination.h"
 #include "gamelist/marking.h"

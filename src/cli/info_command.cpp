@@ -2,10 +2,10 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "errors/display_text.h"
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
+#include "errors/display_text.h"
 #include "pgn/game_info.h"
 #include "pgn/game_table.h"
 

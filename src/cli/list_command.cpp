@@ -3,8 +3,8 @@
 
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "ui/headless_windowing.h"
 #include "cli/window_list.h"
+#include "ui/headless_windowing.h"
 
 namespace zorvex::cli {
 

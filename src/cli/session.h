@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "errors/answering_console.h"
 #include "cli/error_report_platform.h"
+#include "errors/answering_console.h"
 
 namespace zorvex::cli {
 

@@ -25,8 +25,7 @@ ReportPlatform* SetReportPlatform(ReportPlatform* platform) {
   return std::exchange(InstalledPlatform(), platform);
 }
 
-ReportDialog::ReportDialog(std::unique_ptr<DialogMainWindow> window)
-    : window_(std::move(window)) {}
+ReportDialog::ReportDialog(std::unique_ptr<DialogMainWindow> window) : window_(std::move(window)) {}
 
 void ReportDialog::ShowText(std::int16_t id, const char* text) {
   textPtr = textBuffer;

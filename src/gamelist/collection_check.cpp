@@ -111,9 +111,9 @@ CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
   check.games = count;
   if (count == 0) return check;
 
-  const int threads = std::clamp(std::min(static_cast<int>(std::thread::hardware_concurrency()),
-                                          count / kGamesPerThread),
-                                 1, 8);
+  const int threads = std::clamp(
+      std::min(static_cast<int>(std::thread::hardware_concurrency()), count / kGamesPerThread), 1,
+      8);
   if (threads > 1 && !visit) {
     ReplayOnThreads(table, games, plyLimit, weights, threads, check);
     return check;
@@ -122,8 +122,8 @@ CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
   ReplayRange(table, games, plyLimit, weights, findings,
               [&](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
                   PositionColour colour, std::int32_t key) {
-                check.signature = Fnv1aAdd(Fnv1aAdd(check.signature, colour),
-                                           static_cast<std::uint32_t>(key));
+                check.signature =
+                    Fnv1aAdd(Fnv1aAdd(check.signature, colour), static_cast<std::uint32_t>(key));
                 if (visit) visit(number, ply, board, colour, key);
               });
   Collect(findings, check);

@@ -28,9 +28,9 @@ struct CollectionCheck {
 };
 
 // Called for every replayed position: game number, ply, board, colour, key.
-using PositionVisitor = std::function<void(std::int16_t gameNumber, std::int16_t ply,
-                                           const BoardSnapshot& board, PositionColour colour,
-                                           std::int32_t key)>;
+using PositionVisitor =
+    std::function<void(std::int16_t gameNumber, std::int16_t ply, const BoardSnapshot& board,
+                       PositionColour colour, std::int32_t key)>;
 
 // Replays the stored games (one game when gameNumber > 0, else all of them),
 // up to plyLimit plies each.

@@ -42,8 +42,9 @@ bool MayReplace(const std::string& name) {
 
 bool AskOverwrite(SaveState& state, ui::Windowing& window) {
   if (!FileExists(state.saveFileName)) return true;
-  const ui::MessageAnswer answer = window.ShowMessage(
-      "Overwrite existing " + Shown(state.saveFileName) + "?", "Note", ui::MessageButtons::OkCancel);
+  const ui::MessageAnswer answer =
+      window.ShowMessage("Overwrite existing " + Shown(state.saveFileName) + "?", "Note",
+                         ui::MessageButtons::OkCancel);
   if (answer == ui::MessageAnswer::Ok) return true;
   state.needSaveName = true;
   return false;
@@ -62,8 +63,8 @@ bool AnyMarked(const GameList& list) {
   return false;
 }
 
-void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state,
-                ui::Windowing& window, const TextFileMaker& makeFile) {
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::Windowing& window,
+                const TextFileMaker& makeFile) {
   if (!state.fileOpen || !AnyMarked(list)) {
     window.ShowMessage("There are no marked games", "Note", ui::MessageButtons::Ok);
     return;

@@ -34,7 +34,7 @@ using TextFileMaker = std::function<std::unique_ptr<TextFile>()>;
 // closed: a failure on the way leaves the earlier file as it was. A failed
 // write ends the program through the output check (614) after the new file
 // has been removed.
-void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state,
-                ui::Windowing& window, const TextFileMaker& makeFile = {});
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::Windowing& window,
+                const TextFileMaker& makeFile = {});
 
 }  // namespace zorvex

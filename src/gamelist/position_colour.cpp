@@ -81,8 +81,9 @@ const std::array<PackedSquare, 64>& PackedContributions() {
         for (std::uint64_t kind = 0; kind < 8; ++kind) {
           for (std::uint64_t colour = 0; colour < 4; ++colour) {
             const std::uint64_t weight = kMaterialWeights[kind];
-            std::uint64_t packed = ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
-                                   << kFingerprintShift;
+            std::uint64_t packed =
+                ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
+                << kFingerprintShift;
             if (colour == kWhite) {
               packed += weight * static_cast<std::uint64_t>(rank) + (weight << kWhiteMaterialShift);
             } else if (colour != 0) {

@@ -57,8 +57,7 @@ std::int16_t RankNumber(char digit) { return static_cast<std::int16_t>(digit - '
 bool RewriteSquares(const Position& pos, std::string& w) {
   BoardSnapshot board;
   pos.CopyBoard(true, board);
-  const PieceKind piece =
-      static_cast<PieceKind>(board.Piece(FileNumber(w[0]), RankNumber(w[1])));
+  const PieceKind piece = static_cast<PieceKind>(board.Piece(FileNumber(w[0]), RankNumber(w[1])));
   switch (piece) {
     case kNoPiece:
       return false;
@@ -119,8 +118,7 @@ bool FindCaptureRank(const BoardSnapshot& board, Colour mover, bool piecesToo,
     if (board.Piece(fromFile, r1) != kPawn || board.Colour(fromFile, r1) != mover) continue;
     for (int r2 = 2; r2 <= 7; ++r2) {
       const std::uint8_t piece = board.Piece(toFile, r2);
-      const bool target =
-          (piece >= kPawn && piece <= highest) || board.EpMark(toFile, r2) != 0;
+      const bool target = (piece >= kPawn && piece <= highest) || board.EpMark(toFile, r2) != 0;
       if (target && board.Colour(toFile, r2) != mover && std::abs(r1 - r2) == 1) {
         rank = static_cast<std::int16_t>(r2);
         return true;

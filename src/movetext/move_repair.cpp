@@ -130,8 +130,8 @@ bool ResolveAmbiguity(Position& pos, std::string& s) {
   if (count != 2) return false;
   const bool byFile = list[0].file != list[1].file;
   for (int i = 0; i < 2; ++i) {
-    const char hint = byFile ? static_cast<char>('a' - 1 + list[i].file)
-                             : static_cast<char>('0' + list[i].rank);
+    const char hint =
+        byFile ? static_cast<char>('a' - 1 + list[i].file) : static_cast<char>('0' + list[i].rank);
     std::string t = s;
     InsertAt(t, 2, std::string_view(&hint, 1));
     TryDisambiguated(pos, t);

@@ -25,8 +25,7 @@ bool ApplyMoveToken(Position& pos, std::string_view token) {
   const MoveError code = pos.move.error;
   std::string repaired;
   if (RepairMoveToken(pos, code, token, repaired)) return true;
-  return (code == kMoveUnreadable || code == kSquareOffBoard) &&
-         ConvertCoordinateMove(pos, token);
+  return (code == kMoveUnreadable || code == kSquareOffBoard) && ConvertCoordinateMove(pos, token);
 }
 
 }  // namespace zorvex

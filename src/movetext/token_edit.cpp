@@ -8,9 +8,7 @@ std::string CutToken(std::string_view token) {
   return std::string(token.substr(0, kMaxTokenLength));
 }
 
-char CharAt(std::string_view s, std::size_t p) {
-  return p >= 1 && p <= s.size() ? s[p - 1] : '\0';
-}
+char CharAt(std::string_view s, std::size_t p) { return p >= 1 && p <= s.size() ? s[p - 1] : '\0'; }
 
 void InsertAt(std::string& s, std::size_t p, std::string_view text) {
   const std::size_t at = p >= 1 && p - 1 < s.size() ? p - 1 : s.size();

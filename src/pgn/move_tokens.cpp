@@ -79,8 +79,8 @@ std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
   if (end >= length) end = length == 0 ? 0 : length - 1;
   std::replace(text, text + length, '\r', ' ');
 
-  const std::int16_t limit = static_cast<std::int16_t>(
-      std::min<int>(plyLimit, static_cast<int>(kMaxMoveTokens)));
+  const std::int16_t limit =
+      static_cast<std::int16_t>(std::min<int>(plyLimit, static_cast<int>(kMaxMoveTokens)));
   SplitState state = SplitState::MoveNumber;
   TokenBuilder token;
   for (std::size_t i = 0; i <= end; ++i) {

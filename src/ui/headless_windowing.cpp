@@ -22,7 +22,7 @@ std::unique_ptr<DrawingContext> HeadlessWindowing::ClientContext() {
 Cursor HeadlessWindowing::SetCursor(Cursor cursor) { return std::exchange(cursor_, cursor); }
 
 MessageAnswer HeadlessWindowing::ShowMessage(std::string_view text, std::string_view,
-                                              MessageButtons) {
+                                             MessageButtons) {
   err_ << text << '\n';
   err_.flush();
   return MessageAnswer::Ok;

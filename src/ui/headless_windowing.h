@@ -18,12 +18,10 @@ class HeadlessWindowing : public Windowing {
   void RequestRepaint(bool) override {}
   Cursor SetCursor(Cursor cursor) override;
   MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                MessageButtons buttons) override;
+                            MessageButtons buttons) override;
   bool RunOpenDialog(std::string&) override { return false; }
   bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const DialogTemplate&, DialogHandler&) override {
-    return kIdCancel;
-  }
+  std::int16_t RunDialog(const DialogTemplate&, DialogHandler&) override { return kIdCancel; }
   bool LeftButtonWaiting() override { return false; }
   void CloseMainWindow() override {}
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
+#include "gamelist/marking.h"
+#include "gamelist/same_as_above.h"
 #include "pgn/game_info.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu_resource.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
 #include "ui/info_box.h"
-#include "gamelist/marking.h"
-#include "gamelist/same_as_above.h"
 #include "ui/row_marks.h"
 #include "ui/sort_by_range.h"
 #include "ui/sort_dialog.h"

@@ -22,7 +22,8 @@ TEST(PositionReset, CopyBoardShowsTheInitialPositionInBindingByteOrder) {
   pos.Reset();
   BoardSnapshot s;
   pos.CopyBoard(true, s);
-  EXPECT_EQ((std::array<int, 3>{s.bytes[0], s.bytes[1], s.bytes[2]}), (std::array<int, 3>{4, 1, 0}));
+  EXPECT_EQ((std::array<int, 3>{s.bytes[0], s.bytes[1], s.bytes[2]}),
+            (std::array<int, 3>{4, 1, 0}));
   EXPECT_EQ((std::array<int, 3>{s.bytes[12], s.bytes[13], s.bytes[14]}),
             (std::array<int, 3>{6, 1, 0}));
   EXPECT_EQ((std::array<int, 3>{s.bytes[24], s.bytes[25], s.bytes[26]}),

@@ -55,7 +55,6 @@ TEST(RandomTokens, AreMadeOrLeaveThePositionUnchanged) {
   // mean anything.
   EXPECT_GT(made, 5000);
   EXPECT_GT(checks, 50);
-
 }
 
 }  // namespace

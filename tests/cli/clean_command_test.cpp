@@ -15,8 +15,8 @@
 #include "gamelist/collection_check.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
-#include "support/scripted_console.h"
 #include "support/full_disk_file.h"
+#include "support/scripted_console.h"
 
 namespace zorvex::cli::testing {
 namespace {
@@ -184,7 +184,8 @@ TEST(Clean, AWriteThatFailsLeavesNothingBehind) {
   ScratchFolder folder;
   const std::string out = folder.Path("clean.pgn");
   CommandList commands;
-  commands.push_back(MakeCleanCommand([] { return std::make_unique<zorvex::testing::FullDiskFile>(300); }));
+  commands.push_back(
+      MakeCleanCommand([] { return std::make_unique<zorvex::testing::FullDiskFile>(300); }));
   const CliRun run = RunInProcess(commands, {"clean", Fixture("games.pgn"), "-o", out});
   EXPECT_TRUE(run.haltCode.has_value());
   EXPECT_THAT(run.err, HasSubstr("An I/O error has occurred at 614. The result code is 28\n"));

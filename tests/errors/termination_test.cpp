@@ -57,7 +57,7 @@ TEST(PressEnterToContinue, QuitAnswersEndWithZeroOthersReturn) {
   struct Case {
     const char* reply;
     bool quits;
-  } cases[] = {{" q ", true}, {"Q", true},     {"q", true},  {"QQ", false},
+  } cases[] = {{" q ", true},   {"Q", true}, {"q", true},   {"QQ", false},
                {"quit", false}, {"", false}, {"x q", false}};
   for (const Case& c : cases) {
     ScriptedConsole console({c.reply});

@@ -15,7 +15,8 @@ namespace {
 TEST(NormalizeBlanks, CollapsesTabsAndRuns) {
   struct Case {
     std::string in, out;
-  } cases[] = {{"\t  a\tb ", "a b"}, {"   ", ""}, {"", ""}, {"a b", "a b"}, {" x  y\t\tz ", "x y z"}};
+  } cases[] = {
+      {"\t  a\tb ", "a b"}, {"   ", ""}, {"", ""}, {"a b", "a b"}, {" x  y\t\tz ", "x y z"}};
   for (const Case& c : cases) {
     std::string s = c.in;
     NormalizeBlanks(s);
@@ -50,7 +51,7 @@ TEST(ZeroPad, Table) {
   struct Case {
     int n, width;
     const char* out;
-  } cases[] = {{999, 4, "0999"}, {-5, 4, "-005"}, {-123, 4, "-123"}, {12345, 4, "****"},
+  } cases[] = {{999, 4, "0999"}, {-5, 4, "-005"}, {-123, 4, "-123"},  {12345, 4, "****"},
                {7, 3, "007"},    {0, 4, "0000"},  {-1234, 4, "****"}, {5, 1, "5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(ZeroPad(static_cast<std::int16_t>(c.n), static_cast<std::int16_t>(c.width)), c.out)

@@ -1,12 +1,12 @@
 #include "gamelist/load_games.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -49,8 +49,9 @@ class LoadGamesTest : public ::testing::Test {
   std::string Write(const std::vector<PgnGame>& games) {
     std::ofstream out(path_, std::ios::binary);
     for (const PgnGame& game : games) {
-      out << "[Event \"Test\"]\r\n" << game.extraTag << "\r\n" << game.moves << game.result
-          << "\r\n\r\n";
+      out << "[Event \"Test\"]\r\n"
+          << game.extraTag << "\r\n"
+          << game.moves << game.result << "\r\n\r\n";
     }
     return path_.string();
   }
@@ -62,7 +63,8 @@ class LoadGamesTest : public ::testing::Test {
     ASSERT_FALSE(halt.has_value()) << "halted with " << *halt;
   }
 
-  fs::path path_ = fs::temp_directory_path() / ("zorvex-load-" + std::to_string(::getpid()) + ".pgn");
+  fs::path path_ =
+      fs::temp_directory_path() / ("zorvex-load-" + std::to_string(::getpid()) + ".pgn");
   testing::ScriptedConsole console;
   testing::FakeWindowing window;
   GameList list;

@@ -1,13 +1,13 @@
 #include "gamelist/marking.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -16,10 +16,10 @@
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/fake_windowing.h"
+#include "support/full_disk_file.h"
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
-#include "support/full_disk_file.h"
 
 namespace zorvex {
 namespace {
@@ -54,7 +54,8 @@ class MarkingTest : public ::testing::Test {
   void ShowInOrder(const std::vector<int>& games) {
     for (std::size_t i = 0; i < games.size(); ++i) {
       for (int row = static_cast<int>(i) + 1; row <= list_.state.count; ++row) {
-        if (list_.Row(row).gameNumber == games[i]) std::swap(list_.Row(static_cast<int>(i) + 1), list_.Row(row));
+        if (list_.Row(row).gameNumber == games[i])
+          std::swap(list_.Row(static_cast<int>(i) + 1), list_.Row(row));
       }
     }
   }
@@ -77,13 +78,15 @@ class MarkingTest : public ::testing::Test {
       ADD_FAILURE() << message;
       return texts;
     }
-    for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g) texts.push_back(StoredGames().Game(g).text);
+    for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g)
+      texts.push_back(StoredGames().Game(g).text);
     return texts;
   }
 
   std::vector<std::string> Stored(std::initializer_list<int> games) {
     std::vector<std::string> texts;
-    for (int game : games) texts.push_back(StoredGames().Game(static_cast<std::int16_t>(game)).text);
+    for (int game : games)
+      texts.push_back(StoredGames().Game(static_cast<std::int16_t>(game)).text);
     return texts;
   }
 
@@ -102,7 +105,8 @@ TEST_F(MarkingTest, MarkedGamesAreWrittenInDisplayOrder) {
   EXPECT_TRUE(window_.messages.empty());
   EXPECT_FALSE(state_.needSaveName);
   const std::string bytes = ReadBytes(state_.saveFileName);
-  EXPECT_EQ(bytes.rfind("\r\n[Event \"Game 7\"]\r\n[White \"W7\"]\r\n\r\n1.e4 e5 2.Nf3 1-0\r\n", 0), 0u);
+  EXPECT_EQ(bytes.rfind("\r\n[Event \"Game 7\"]\r\n[White \"W7\"]\r\n\r\n1.e4 e5 2.Nf3 1-0\r\n", 0),
+            0u);
   EXPECT_EQ(ReadBack(state_.saveFileName), expected);
 }
 
@@ -162,7 +166,8 @@ TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
   SetAllMarks(list_, 1);
   testing::RecordingReportPlatform report;
   const auto code = testing::HaltCodeOf([&] {
-    SaveMarked(list_, false, state_, window_, [] { return std::make_unique<testing::FullDiskFile>(100); });
+    SaveMarked(list_, false, state_, window_,
+               [] { return std::make_unique<testing::FullDiskFile>(100); });
   });
   EXPECT_EQ(code, 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
@@ -180,11 +185,13 @@ TEST(MarkingRoundTrip, ARealCollectionSavesToTheSameTexts) {
   GameList list;
   LoadGames(std::string(ZORVEX_SAMPLES_DIR) + "/twic-01-232games.pgn", list, window);
   std::vector<std::string> stored;
-  for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g) stored.push_back(StoredGames().Game(g).text);
+  for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g)
+    stored.push_back(StoredGames().Game(g).text);
   SetAllMarks(list, 1);
   SaveState state;
   state.fileOpen = true;
-  const fs::path out = fs::temp_directory_path() / ("zorvex-roundtrip-" + std::to_string(::getpid()) + ".pgn");
+  const fs::path out =
+      fs::temp_directory_path() / ("zorvex-roundtrip-" + std::to_string(::getpid()) + ".pgn");
   state.saveFileName = out.string();
   SaveMarked(list, false, state, window);
   FreeGameTable();

@@ -2,18 +2,18 @@
 // writer counts what the reader took. The reader must stop after the 4000th
 // game, so it takes a little more than those games and never the rest.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "hostile/hostile_fixture.h"
 #include "pgn/game_table.h"
@@ -119,7 +119,8 @@ TEST_F(EndlessFile, ReadingStopsAfterTheStoredGames) {
   ASSERT_EQ(StoredGames().gameCount, MaxGames);
   EXPECT_EQ(StoredGames().Game(MaxGames).text.find("[Round \"4000\"]"), 18u);
   EXPECT_EQ(list.state.count, 380);
-  EXPECT_NE(console.Transcript().find("Games in file exceed 4000. Balance ignored."), std::string::npos);
+  EXPECT_NE(console.Transcript().find("Games in file exceed 4000. Balance ignored."),
+            std::string::npos);
   EXPECT_GE(accepted, gameBytes);
   EXPECT_LE(accepted, gameBytes + kReadAhead);
   // The games kept are about 10 MB; a reader that held the file would need

@@ -40,7 +40,8 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 class FuzzInputs : public ::testing::TestWithParam<NamedTarget> {
  protected:
   void SetUp() override {
-    previous_ = SetFaultHandler([](std::string_view what) { throw TargetFault(std::string(what)); });
+    previous_ =
+        SetFaultHandler([](std::string_view what) { throw TargetFault(std::string(what)); });
   }
   void TearDown() override { SetFaultHandler(std::move(previous_)); }
 

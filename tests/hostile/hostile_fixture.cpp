@@ -1,8 +1,9 @@
 #include "hostile/hostile_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 #include "errors/io_result.h"
 #include "errors/text_file.h"

@@ -16,7 +16,9 @@ namespace {
 
 using HostileText = HostileFileTest;
 
-std::string Notice(std::string_view line) { return "\n" + std::string(line) + "\n\n Press Enter to continue... \n"; }
+std::string Notice(std::string_view line) {
+  return "\n" + std::string(line) + "\n\n Press Enter to continue... \n";
+}
 
 std::string Place(int line, int games) {
   return "\nError in game text at or about Line " + std::to_string(line) + ", Game " +
@@ -30,13 +32,16 @@ TEST_F(HostileText, LinesLongerThanTheBufferAreCutAndTheRestSkipped) {
   for (const std::size_t length : {std::size_t{200'000}, std::size_t{600'000}}) {
     SCOPED_TRACE(length);
     const std::string tail = " 1.e4 1-0";
-    const std::string longLine = "1.e4 e5 {" + std::string(length - 10 - tail.size(), 'a') + "}" + tail;
+    const std::string longLine =
+        "1.e4 e5 {" + std::string(length - 10 - tail.size(), 'a') + "}" + tail;
     ASSERT_EQ(longLine.size(), length);
-    const std::string path = Put("[Event \"long\"]\r\n" + longLine + "\r\n[Event \"next\"]\r\n1.d4 d5 0-1\r\n");
+    const std::string path =
+        Put("[Event \"long\"]\r\n" + longLine + "\r\n[Event \"next\"]\r\n1.d4 d5 0-1\r\n");
     ASSERT_FALSE(Load(path).has_value());
     ASSERT_EQ(StoredGames().gameCount, 1);
     EXPECT_EQ(StoredGames().Game(1).text, "[Event \"next\"]\r1.d4 d5 0-1");
-    EXPECT_EQ(console.Transcript(), Place(2, 0) + Notice("Too much game text preceding terminator"));
+    EXPECT_EQ(console.Transcript(),
+              Place(2, 0) + Notice("Too much game text preceding terminator"));
     EXPECT_EQ(list.state.count, 1);
     FreeGameTable();
     console = ScriptedConsole();
@@ -46,8 +51,9 @@ TEST_F(HostileText, LinesLongerThanTheBufferAreCutAndTheRestSkipped) {
 // A NUL byte is an ordinary character: texts are not cut at it.
 TEST_F(HostileText, NulBytesAreOrdinaryCharacters) {
   using namespace std::string_literals;
-  const std::string path = Put("[Event \"a\0b\"]\r\n1.e4 e5 1-0\r\n\0\r\n"
-                               "[Event \"c\"]\r\n1.d4 d5\0 0-1\r\n"s);
+  const std::string path =
+      Put("[Event \"a\0b\"]\r\n1.e4 e5 1-0\r\n\0\r\n"
+          "[Event \"c\"]\r\n1.d4 d5\0 0-1\r\n"s);
   ASSERT_TRUE(Open(path));
   ASSERT_EQ(StoredGames().gameCount, 2);
   EXPECT_EQ(StoredGames().Game(1).text, "[Event \"a\0b\"]\r1.e4 e5 1-0"s);
@@ -64,9 +70,9 @@ TEST_F(HostileText, NulBytesAreOrdinaryCharacters) {
 TEST_F(HostileText, HighBytesEverywhere) {
   std::string high;
   for (int byte = 0x80; byte <= 0xFF; ++byte) high += static_cast<char>(byte);
-  const std::string path = Put(high + "\r\n[White \"" + high + "\"]\r\n[Site \"" + high + "\"]\r\n" +
-                               "1.e4 e5 \xBD-\xBD\r\n" + high + " " + high + "\r\n" +
-                               "1.e4 \x80\xFF 0-1\r\n");
+  const std::string path =
+      Put(high + "\r\n[White \"" + high + "\"]\r\n[Site \"" + high + "\"]\r\n" +
+          "1.e4 e5 \xBD-\xBD\r\n" + high + " " + high + "\r\n" + "1.e4 \x80\xFF 0-1\r\n");
   ASSERT_TRUE(Open(path));
   ASSERT_EQ(StoredGames().gameCount, 2);
   const GameRecord& first = StoredGames().Game(1);
@@ -116,7 +122,8 @@ TEST_F(HostileText, GamesAtTheTextLimitLoad) {
   EXPECT_EQ(OnlyMessage(), "No games to get");
   // The limit is passed at the last line, which holds the result token.
   const auto lines = static_cast<int>(std::count(tooLong.begin(), tooLong.end(), '\n'));
-  EXPECT_EQ(console.Transcript(), Place(lines, 0) + Notice("Too much game text preceding terminator"));
+  EXPECT_EQ(console.Transcript(),
+            Place(lines, 0) + Notice("Too much game text preceding terminator"));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 // loaded before survives.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "hostile/hostile_fixture.h"
 #include "pgn/game_table.h"

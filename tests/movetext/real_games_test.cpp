@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,8 +85,7 @@ TEST_P(RealGames, ReplayToTheirLastMove) {
       const std::string& token = games[g][i];
       if (!ApplyMoveToken(pos, token)) {
         ADD_FAILURE() << c.file << " game " << g + 1 << " ply " << i + 1 << " '" << token
-                      << "' code " << static_cast<int>(pos.move.error) << " on "
-                      << Placement(pos);
+                      << "' code " << static_cast<int>(pos.move.error) << " on " << Placement(pos);
         ++failures;
         break;
       }

@@ -35,7 +35,8 @@ const std::string kTags =
     "[White \"Miller, Anna\"]\r[Black \"Berg, Tom\"]\r[Result \"1/2-1/2\"]\r"
     "[ECO \"B44\"]\r[Opening \"Sicilian\"]\r";
 
-std::string Game(const std::string& tags, const std::string& moves, const char* result = "1/2-1/2") {
+std::string Game(const std::string& tags, const std::string& moves,
+                 const char* result = "1/2-1/2") {
   return tags + moves + " " + result;
 }
 
@@ -94,9 +95,8 @@ TEST(GameInfoText, AnExcerptEndingInsideAWordLosesIt) {
   struct Case {
     const char* last;
     bool kept;
-  } cases[] = {{"e4", true},   {"Nc6", true},  {"0-0", true},     {"Qxf7#", true},
-               {"Bb5+", true}, {"O-O", false}, {"Nh9", false},    {"{good}", false},
-               {"a", false}};
+  } cases[] = {{"e4", true},   {"Nc6", true},  {"0-0", true},     {"Qxf7#", true}, {"Bb5+", true},
+               {"O-O", false}, {"Nh9", false}, {"{good}", false}, {"a", false}};
   for (const Case& c : cases) {
     const std::string moves = EndingAt160(c.last);
     const std::string excerpt = Lines(GameInfoText(Game(kTags, moves + " tail"), 1, 0))[0];

@@ -86,8 +86,8 @@ TEST(MoveNumberFollows, Words) {
   struct Case {
     const char* text;
     bool follows;
-  } cases[] = {{" 2.Nf3 x", true}, {" 2 Nf3 x", true},  {" Nf3 x", false},
-               {" 0-0 x", false},  {" 12. x", true},    {" 12", true}};
+  } cases[] = {{" 2.Nf3 x", true}, {" 2 Nf3 x", true}, {" Nf3 x", false},
+               {" 0-0 x", false},  {" 12. x", true},   {" 12", true}};
   for (const Case& c : cases) {
     const std::string text = c.text;
     const std::size_t end = text.size() - (text.back() == 'x' ? 2 : 0);

@@ -65,7 +65,9 @@ class FakeControls final : public ui::DialogControls {
 
 FakeWindowing::FakeWindowing() : canvas_(static_cast<std::size_t>(kWidth * kHeight), kBackground) {}
 
-void FakeWindowing::ClearCanvas(ui::Rgb colour) { std::fill(canvas_.begin(), canvas_.end(), colour); }
+void FakeWindowing::ClearCanvas(ui::Rgb colour) {
+  std::fill(canvas_.begin(), canvas_.end(), colour);
+}
 
 void FakeWindowing::Fill_(const ui::Rect& rect, ui::Rgb colour) {
   fills.push_back({rect, colour});
@@ -119,7 +121,8 @@ bool FakeWindowing::RunSaveDialog(std::string& fileName) {
   return Answer(saveAnswers, fileName);
 }
 
-std::int16_t FakeWindowing::RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) {
+std::int16_t FakeWindowing::RunDialog(const ui::DialogTemplate& dialog,
+                                      ui::DialogHandler& handler) {
   dialogsRun.push_back(dialog.name);
   FakeControls controls(dialog);
   handler.TransferIn(controls);

@@ -62,7 +62,7 @@ class FakeWindowing final : public ui::Windowing {
   std::vector<bool> repaints;  // the erase flag of each request
   std::vector<ui::Cursor> cursors;
   std::vector<std::string> openDialogNames, saveDialogNames;  // initial texts
-  std::vector<std::string> dialogsRun;                         // template names
+  std::vector<std::string> dialogsRun;                        // template names
   int contextsOpen = 0;
   int contextsTaken = 0;
   int mostContextsOpen = 0;  // the most contexts ever open at the same time

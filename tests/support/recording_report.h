@@ -2,8 +2,8 @@
 // A report platform for tests: records every dialog shown and closes it at
 // once when its message loop runs. Installed for its lifetime.
 
-#include <string>
 #include <deque>
+#include <string>
 
 #include "errors/report_dialog.h"
 
@@ -22,8 +22,7 @@ class RecordingReportPlatform final : public ReportPlatform {
   RecordingReportPlatform();
   ~RecordingReportPlatform() override;
 
-  std::unique_ptr<DialogMainWindow> CreateApplication(const char* appName,
-                                                      const char* templateName,
+  std::unique_ptr<DialogMainWindow> CreateApplication(const char* appName, const char* templateName,
                                                       const char* className,
                                                       const char* iconName) override;
   void RunMessageLoop(DialogMainWindow& mainWindow) override;

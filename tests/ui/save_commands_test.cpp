@@ -2,12 +2,12 @@
 // file loaded through the real reader.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "pgn/game_table.h"
 #include "resources/dialog_templates.h"

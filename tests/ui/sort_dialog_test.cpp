@@ -18,12 +18,9 @@ TEST(ApplySortTransfer, ValidatesTheRange) {
     const char* fromShown;
     const char* toShown;
   } cases[] = {
-      {"20w", "10w", 19, 19, "10w", "10w"},
-      {"10w", "200b", 1, 56, "1w", "28b"},
-      {"abc", "35b", 1, 70, "1w", "35b"},
-      {"12", "35", 23, 69, "12w", "35w"},
-      {"1w", "28b", 1, 56, "1w", "28b"},
-      {"", "128w", 1, 255, "1w", "128w"},
+      {"20w", "10w", 19, 19, "10w", "10w"}, {"10w", "200b", 1, 56, "1w", "28b"},
+      {"abc", "35b", 1, 70, "1w", "35b"},   {"12", "35", 23, 69, "12w", "35w"},
+      {"1w", "28b", 1, 56, "1w", "28b"},    {"", "128w", 1, 255, "1w", "128w"},
   };
   for (const Case& c : cases) {
     SortTransfer transfer{c.from, c.to, 0, 1};
@@ -40,7 +37,7 @@ TEST(ApplySortTransfer, ValidatesTheRange) {
 
 // Presses the buttons in order, then closes the dialog with `close`.
 testing::FakeWindowing::DialogScript Press(std::vector<std::int16_t> buttons, std::int16_t close,
-                                          std::string from = {}, std::string to = {}) {
+                                           std::string from = {}, std::string to = {}) {
   return [=](const DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
     for (std::int16_t id : buttons) handler.ButtonPressed(id, controls);
     if (!from.empty()) controls.SetText(ids::kFrom, from);
@@ -55,17 +52,17 @@ TEST(RunSortSettings, OpensWithTheSettingsAndAppliesThemOnOk) {
   ListState state;
   std::string shownFrom, shownTo;
   bool shownSortOnOpen = false;
-  window.dialogScripts.push_back([&](const DialogTemplate& dialog, DialogHandler&,
-                                     DialogControls& controls) {
-    EXPECT_EQ(dialog.name, "SORT_DLG");
-    shownFrom = controls.Text(ids::kFrom);
-    shownTo = controls.Text(ids::kTo);
-    shownSortOnOpen = controls.Checked(ids::kSortOnOpen);
-    controls.SetText(ids::kFrom, "5b");
-    controls.SetText(ids::kTo, "30w");
-    controls.SetChecked(ids::kSortBack, true);
-    return kIdOk;
-  });
+  window.dialogScripts.push_back(
+      [&](const DialogTemplate& dialog, DialogHandler&, DialogControls& controls) {
+        EXPECT_EQ(dialog.name, "SORT_DLG");
+        shownFrom = controls.Text(ids::kFrom);
+        shownTo = controls.Text(ids::kTo);
+        shownSortOnOpen = controls.Checked(ids::kSortOnOpen);
+        controls.SetText(ids::kFrom, "5b");
+        controls.SetText(ids::kTo, "30w");
+        controls.SetChecked(ids::kSortBack, true);
+        return kIdOk;
+      });
   EXPECT_TRUE(RunSortSettings(transfer, state, window));
   EXPECT_EQ(shownFrom, "1w");
   EXPECT_EQ(shownTo, "28b");
@@ -80,7 +77,8 @@ TEST(RunSortSettings, StepsStayAfterCancelButNothingElseChanges) {
   testing::FakeWindowing window;
   SortTransfer transfer;
   ListState state;
-  window.dialogScripts.push_back(Press({ids::kStepUp, ids::kStepUp, ids::kStepUp}, kIdCancel, "", "1w"));
+  window.dialogScripts.push_back(
+      Press({ids::kStepUp, ids::kStepUp, ids::kStepUp}, kIdCancel, "", "1w"));
   EXPECT_FALSE(RunSortSettings(transfer, state, window));
   EXPECT_EQ(state.fromPly, 4);
   EXPECT_EQ(state.toPly, 56);
@@ -99,12 +97,12 @@ TEST(RunSortSettings, FromSteppedPastToThenCancelledStaysAboveTo) {
   SortTransfer transfer;
   ListState state;
   std::string shown;
-  window.dialogScripts.push_back([&](const DialogTemplate&, DialogHandler& handler,
-                                     DialogControls& controls) {
-    for (int i = 0; i < 58; ++i) handler.ButtonPressed(ids::kStepUp, controls);
-    shown = controls.Text(ids::kFrom);
-    return kIdCancel;
-  });
+  window.dialogScripts.push_back(
+      [&](const DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
+        for (int i = 0; i < 58; ++i) handler.ButtonPressed(ids::kStepUp, controls);
+        shown = controls.Text(ids::kFrom);
+        return kIdCancel;
+      });
   RunSortSettings(transfer, state, window);
   EXPECT_EQ(shown, "30w");
   EXPECT_EQ(state.fromPly, 59);

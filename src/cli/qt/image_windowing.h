@@ -13,7 +13,8 @@ namespace zorvex::cli {
 
 class ImageWindowing final : public ui::HeadlessWindowing {
  public:
-  ImageWindowing(qt::ClientView& view, std::ostream& err) : ui::HeadlessWindowing(err), view_(view) {}
+  ImageWindowing(qt::ClientView& view, std::ostream& err)
+      : ui::HeadlessWindowing(err), view_(view) {}
 
   std::unique_ptr<ui::DrawingContext> ClientContext() override;
   void RequestRepaint(bool erase) override { view_.RequestPaint(erase); }

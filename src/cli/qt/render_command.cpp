@@ -8,10 +8,10 @@
 #include <ostream>
 
 #include "cli/arguments.h"
-#include "errors/file_replacement.h"
 #include "cli/parsed_command.h"
 #include "cli/qt/image_windowing.h"
 #include "cli/window_list.h"
+#include "errors/file_replacement.h"
 #include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"

@@ -21,9 +21,7 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
-bool IsResult(std::string_view w) {
-  return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "*";
-}
+bool IsResult(std::string_view w) { return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "*"; }
 
 ::testing::AssertionResult PlacePieces(Position& pos, std::string_view placement) {
   pos.board = {};

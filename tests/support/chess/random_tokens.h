@@ -16,13 +16,18 @@ class TokenSource {
 
   std::string Next() {
     switch (Pick(11)) {
-      case 0: return Raw();
-      case 1: return Castling();
-      case 10: return Coordinates();
+      case 0:
+        return Raw();
+      case 1:
+        return Castling();
+      case 10:
+        return Coordinates();
       case 2:
       case 3:
-      case 4: return Pawn();
-      default: return Piece();
+      case 4:
+        return Pawn();
+      default:
+        return Piece();
     }
   }
 
@@ -71,8 +76,12 @@ class TokenSource {
         if (s.back() == '-' || s.back() == 'x') s += File();
         s += Rank();
         break;
-      case 1: s = {From("NBRQKP"), File(), Rank(), Pick(4) == 0 ? '-' : File(), File(), Rank()}; break;
-      default: s = {File(), Pick(3) == 0 ? 'x' : File(), File()}; s.resize(2 + static_cast<std::size_t>(Pick(2)));
+      case 1:
+        s = {From("NBRQKP"), File(), Rank(), Pick(4) == 0 ? '-' : File(), File(), Rank()};
+        break;
+      default:
+        s = {File(), Pick(3) == 0 ? 'x' : File(), File()};
+        s.resize(2 + static_cast<std::size_t>(Pick(2)));
     }
     return s + Marks();
   }

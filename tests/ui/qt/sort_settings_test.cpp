@@ -20,7 +20,6 @@
 namespace zorvex::qt {
 namespace {
 
-
 const char* const kFixture = testing::kThreeGames;
 
 class SortSettingsTest : public testing::RunningProgramTest {
@@ -48,11 +47,9 @@ class SortSettingsTest : public testing::RunningProgramTest {
   // The dialog runs its own loop: choose the command outside the script's
   // step, so the script goes on while the dialog is open.
   void ChooseSettings() {
-    QTimer::singleShot(0, [this] {
-      app_.Frame().findChild<QAction*>(QStringLiteral("action201"))->trigger();
-    });
+    QTimer::singleShot(
+        0, [this] { app_.Frame().findChild<QAction*>(QStringLiteral("action201"))->trigger(); });
   }
-
 };
 
 TEST_F(SortSettingsTest, OkResortsTheOpenListCancelKeepsOnlyTheSteps) {

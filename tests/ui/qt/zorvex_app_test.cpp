@@ -11,12 +11,11 @@
 #include <QtTest/QTest>
 
 #include "listed_rows.h"
-#include "ui/qt/image_context.h"
 #include "running_program.h"
+#include "ui/qt/image_context.h"
 
 namespace zorvex::qt {
 namespace {
-
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
