@@ -33,5 +33,5 @@ function(zorvex_test name)
     ZORVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target} NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "LC_ALL=C")
+    PROPERTIES ENVIRONMENT "LC_ALL=C" TIMEOUT ${ZORVEX_TEST_TIMEOUT})
 endfunction()

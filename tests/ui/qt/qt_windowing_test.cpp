@@ -37,6 +37,13 @@ T* VisibleTopLevel() {
   return nullptr;
 }
 
+// Types a name into the file dialog's name field, as a user does. (Its
+// selectFile leaves the field as it is while the field has the focus, which
+// depends on when the window became active.)
+void TypeFileName(QFileDialog& dialog, const QString& name) {
+  dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+}
+
 class QtWindowingTest : public ::testing::Test {
  protected:
   QtWindowingTest() {
@@ -251,7 +258,7 @@ TEST_F(QtWindowingTest, TheOpenDialogStartsOnItsFilterAndMatchesAnyCase) {
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
           listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
         }
-        dialog.selectFile(folder.filePath("Mixed.Pgn"));
+        TypeFileName(dialog, QStringLiteral("Mixed.Pgn"));
         static_cast<QDialog&>(dialog).accept();  // what the Open button does
       });
   std::string name = QFile::encodeName(folder.path()).toStdString() + "/*.PGN";
@@ -272,7 +279,7 @@ TEST_F(QtWindowingTest, TheSaveDialogProposesTheNameAndGivesBackAWholeOne) {
               [&] {
                 QFileDialog& dialog = *VisibleTopLevel<QFileDialog>();
                 proposed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-                dialog.selectFile(longName);
+                TypeFileName(dialog, longName);
                 static_cast<QDialog&>(dialog).accept();  // what the Open button does
               });
   std::string name = "marked.pgn";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThread>
 #include <QWidget>
 
 namespace zorvex::testing {
@@ -10,6 +11,14 @@ namespace zorvex::testing {
 namespace {
 
 constexpr qint64 kTimeLimitMs = 10000;
+
+int LoopLevel() { return QThread::currentThread()->loopLevel(); }
+
+void CloseEveryWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible()) widget->close();
+  }
+}
 
 }  // namespace
 
@@ -23,21 +32,51 @@ UiScript::UiScript() {
 UiScript::~UiScript() { timer_.stop(); }
 
 UiScript& UiScript::When(std::function<bool()> ready, std::function<void()> act) {
+  if (!timer_.isActive() && !gaveUp_) {
+    clock_.restart();
+    timer_.start();
+  }
   steps_.push_back({std::move(ready), std::move(act)});
   return *this;
 }
 
+void UiScript::GiveUp(int level) {
+  gaveUp_ = true;
+  giveUpAt_ = level;
+  steps_.clear();
+  CloseEveryWindow();
+}
+
 void UiScript::Tick() {
-  if (steps_.empty()) return;
+  const int level = LoopLevel();
+  if (gaveUp_) {
+    // Closing a window can open another (a question before closing): go on
+    // until the wait that was running has ended.
+    if (level < giveUpAt_) {
+      timer_.stop();
+    } else {
+      CloseEveryWindow();
+    }
+    return;
+  }
+  if (steps_.empty()) {
+    if (actedAt_ == 0 || level < actedAt_) {
+      timer_.stop();  // the wait the steps acted in has ended
+    } else if (clock_.elapsed() > kTimeLimitMs) {
+      ADD_FAILURE() << "the wait did not end after the script's last step";
+      GiveUp(actedAt_);
+    }
+    return;
+  }
   if (clock_.elapsed() > kTimeLimitMs) {
     ADD_FAILURE() << steps_.size() << " step(s) of the script never came";
-    steps_.clear();
-    for (QWidget* widget : QApplication::topLevelWidgets()) widget->close();
+    GiveUp(actedAt_ != 0 ? actedAt_ : level);
     return;
   }
   if (!steps_.front().ready()) return;
   const Step step = std::move(steps_.front());
   steps_.pop_front();
+  if (actedAt_ == 0) actedAt_ = level;
   clock_.restart();
   step.act();
 }
