@@ -120,7 +120,11 @@ TEST_F(ClientViewTest, MouseInputReachesTheLogicWithTheClientPosition) {
   QCoreApplication::sendEvent(&view_, &doubleClick);
   QTest::mousePress(&view_, Qt::RightButton, {}, QPoint(7, 300));
   QTest::mouseRelease(&view_, Qt::RightButton, {}, QPoint(7, 300));  // not delivered
-  QTest::mouseMove(&view_, QPoint(200, 100));
+  // QTest's move only sets the cursor, which sends nothing when the cursor is
+  // there already (from an earlier run of the test in the same process).
+  QMouseEvent move(QEvent::MouseMove, QPointF(200, 100), view_.mapToGlobal(QPointF(200, 100)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view_, &move);
   using Mouse = RecordingEvents::Mouse;
   const std::vector<Mouse> expected = {{"left down", {60, 4}},
                                        {"left up", {60, 4}},
