@@ -10,7 +10,9 @@ namespace zorvex::testing {
 
 namespace {
 
-constexpr qint64 kTimeLimitMs = 10000;
+// Generous: many copies of a test program under the sanitizers on two cores
+// take seconds to open a window.
+constexpr qint64 kTimeLimitMs = 30000;
 
 int LoopLevel() { return QThread::currentThread()->loopLevel(); }
 
@@ -60,7 +62,7 @@ void UiScript::Tick() {
     return;
   }
   if (steps_.empty()) {
-    if (actedAt_ == 0 || level < actedAt_) {
+    if (WaitEnded(level)) {
       timer_.stop();  // the wait the steps acted in has ended
     } else if (clock_.elapsed() > kTimeLimitMs) {
       ADD_FAILURE() << "the wait did not end after the script's last step";
@@ -77,8 +79,15 @@ void UiScript::Tick() {
   const Step step = std::move(steps_.front());
   steps_.pop_front();
   if (actedAt_ == 0) actedAt_ = level;
+  lastModal_ = QApplication::activeModalWidget();
+  lastActInModal_ = !lastModal_.isNull();
   clock_.restart();
   step.act();
+}
+
+bool UiScript::WaitEnded(int level) const {
+  if (actedAt_ == 0 || level < actedAt_) return true;
+  return lastActInModal_ && (lastModal_.isNull() || !lastModal_->isVisible());
 }
 
 QDialog* VisibleReportDialog() {

@@ -6,15 +6,19 @@
 // from the script's start and again from each step; the test fails and every
 // window is closed, until that wait has ended, when
 // - the next step does not come in time, or
-// - after the last step, the wait the steps act in (the event loop the first
-//   step acted in) is still running: the last act should have ended it.
+// - after the last step, the wait it acted in is still running: the last act
+//   should have ended it. That wait has ended when the dialog that was modal
+//   at the last act has closed, or else when the event loop the first step
+//   acted in has returned.
 
 #include <deque>
 #include <functional>
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 namespace zorvex::testing {
 
@@ -39,9 +43,12 @@ class UiScript {
   std::deque<Step> steps_;
   QTimer timer_;
   QElapsedTimer clock_;
-  int actedAt_ = 0;      // event loop level of the first act; 0 before it
-  int giveUpAt_ = 0;     // level of the wait being ended after a failure; 0 while none
+  int actedAt_ = 0;  // event loop level of the first act; 0 before it
+  bool lastActInModal_ = false;
+  QPointer<QWidget> lastModal_;  // the modal window at the last act
+  int giveUpAt_ = 0;             // level of the wait being ended after a failure
   bool gaveUp_ = false;
+  bool WaitEnded(int level) const;
 };
 
 // The visible report dialog, or nullptr.
