@@ -22,3 +22,13 @@ cmake --build build/release -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan --output-on-failure -j "$jobs" </dev/null
+
+# The Qt layer on Qt's public API alone, as built where X11 or Qt's private
+# headers are missing: the programs, and the tests of what links that layer.
+cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_X11=OFF \
+  -DZORVEX_BUILD_BENCHMARKS=OFF
+cmake --build build/portable -j "$jobs" \
+  --target zorvex zorvex-cli test_ui_qt test_ui_qt_scaled test_cli_qt
+for folder in tests/ui/qt tests/cli/qt; do
+  ctest --test-dir "build/portable/$folder" --output-on-failure -j "$jobs" </dev/null
+done

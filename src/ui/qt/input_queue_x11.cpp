@@ -1,12 +1,21 @@
-#include "ui/qt/input_queue.h"
+// The look at the input queue through Qt's private headers and XCB. Two
+// queues are looked at, and nothing is taken from either:
+// - Qt's own queue of window-system events that have come in but not yet been
+//   delivered (where only its first mouse event can be seen);
+// - on X11, the events Qt has read from the display but not yet handled,
+//   which is where a press made during a long paint waits (core and XInput 2
+//   button events).
 
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <QtGui/private/qtx11extras_p.h>
 #include <QtGui/qpa/qwindowsysteminterface_p.h>
+
+#include "ui/qt/input_queue.h"
 
 namespace zorvex::qt {
 
