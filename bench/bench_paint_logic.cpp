@@ -43,7 +43,9 @@ class NullWindowing final : public Windowing {
   }
   bool RunOpenDialog(std::string&) override { return false; }
   bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const DialogTemplate&, DialogHandler&) override { return kIdCancel; }
+  std::int16_t RunDialog(const resources::DialogTemplate&, DialogHandler&) override {
+    return resources::kIdCancel;
+  }
   bool LeftButtonWaiting() override { return false; }
   void CloseMainWindow() override {}
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/windowing.h"
+#include "resources/dialog_template.h"
 
 namespace zorvex::resources {
 
@@ -29,6 +29,6 @@ inline constexpr int kRangeTextMax = 4;
 
 // The template filed under this name, compared without regard to case;
 // nullptr when there is none.
-const ui::DialogTemplate* FindDialogTemplate(std::string_view name);
+const DialogTemplate* FindDialogTemplate(std::string_view name);
 
 }  // namespace zorvex::resources

@@ -9,7 +9,6 @@
 #include "errors/file_replacement.h"
 #include "errors/io_result.h"
 #include "errors/termination.h"
-#include "gamelist/marking.h"
 #include "pgn/game_table.h"
 #include "pgn/game_writer.h"
 

@@ -20,18 +20,18 @@ namespace zorvex {
 
 namespace {
 
-[[noreturn]] void ShowErrorAndHalt(ui::Windowing& window, const std::string& text) {
-  window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
+[[noreturn]] void ShowErrorAndHalt(ListWindow& window, const std::string& text) {
+  window.ShowMessage(text, "Error", MessageButtons::Ok);
   Halt(kExitFailure);
 }
 
 // Round to the nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-void DrawCountdown(ui::Windowing& window, int game, int count) {
+void DrawCountdown(ListWindow& window, int game, int count) {
   char text[16];
   std::snprintf(text, sizeof text, "%3d ", RoundHalfEven(10.0 - 10.0 * game / count));
-  window.ClientContext()->DrawText(100, 100, text);
+  window.DrawText(100, 100, text);
 }
 
 void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snapshots,
@@ -43,7 +43,7 @@ void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snaps
   }
 }
 
-void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& window) {
+void LoadGame(int row, GameList& list, GameReplayer& replayer, ListWindow& window) {
   const GameRecord& game = StoredGames().Game(static_cast<std::int16_t>(row));
   ListState& state = list.state;
   GameEntry& entry = list.Row(row);
@@ -76,7 +76,7 @@ void DeriveGridMeasures(ListState& state) {
 
 }  // namespace
 
-void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window) {
+void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) {
   if (StoredGames().Exists()) FreeGameTable();
   PrepareEntries(list);
   list.state.count = 0;

@@ -40,12 +40,11 @@ bool MayReplace(const std::string& name) {
   return true;
 }
 
-bool AskOverwrite(SaveState& state, ui::Windowing& window) {
+bool AskOverwrite(SaveState& state, ListWindow& window) {
   if (!FileExists(state.saveFileName)) return true;
-  const ui::MessageAnswer answer =
-      window.ShowMessage("Overwrite existing " + Shown(state.saveFileName) + "?", "Note",
-                         ui::MessageButtons::OkCancel);
-  if (answer == ui::MessageAnswer::Ok) return true;
+  const MessageAnswer answer = window.ShowMessage(
+      "Overwrite existing " + Shown(state.saveFileName) + "?", "Note", MessageButtons::OkCancel);
+  if (answer == MessageAnswer::Ok) return true;
   state.needSaveName = true;
   return false;
 }
@@ -63,10 +62,10 @@ bool AnyMarked(const GameList& list) {
   return false;
 }
 
-void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::Windowing& window,
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListWindow& window,
                 const TextFileMaker& makeFile) {
   if (!state.fileOpen || !AnyMarked(list)) {
-    window.ShowMessage("There are no marked games", "Note", ui::MessageButtons::Ok);
+    window.ShowMessage("There are no marked games", "Note", MessageButtons::Ok);
     return;
   }
   if (askOverwrite && !AskOverwrite(state, window)) return;
@@ -80,7 +79,7 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::W
     created = TakeIOResult() == 0;
   }
   if (!created) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
+    window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
     return;
   }
 
@@ -94,7 +93,7 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::W
   if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
 
   if (!MoveIntoPlace(temporary, name)) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
+    window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
     return;
   }
   state.needSaveName = false;

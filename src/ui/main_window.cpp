@@ -158,7 +158,7 @@ void MainWindow::SortSettings() {
 }
 
 void MainWindow::ShowAbout() {
-  const DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutBoxName);
+  const resources::DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutBoxName);
   if (about == nullptr) return;
   DialogHandler noLogic;
   windowing_.RunDialog(*about, noLogic);

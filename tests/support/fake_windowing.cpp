@@ -31,8 +31,8 @@ namespace {
 // Controls of a scripted dialog, initialised from the template's texts.
 class FakeControls final : public ui::DialogControls {
  public:
-  explicit FakeControls(const ui::DialogTemplate& dialog) {
-    for (const ui::ControlTemplate& control : dialog.controls) {
+  explicit FakeControls(const resources::DialogTemplate& dialog) {
+    for (const resources::ControlTemplate& control : dialog.controls) {
       if (control.id >= 0) {
         texts_[control.id] = control.text;
         maxLength_[control.id] = control.maxLength;
@@ -89,11 +89,11 @@ ui::Cursor FakeWindowing::SetCursor(ui::Cursor cursor) {
   return std::exchange(cursor_, cursor);
 }
 
-ui::MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
-                                             ui::MessageButtons buttons) {
+MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
+                                         MessageButtons buttons) {
   messages.push_back({std::string(text), std::string(caption), buttons});
-  if (messageAnswers.empty()) return ui::MessageAnswer::Ok;
-  const ui::MessageAnswer answer = messageAnswers.front();
+  if (messageAnswers.empty()) return MessageAnswer::Ok;
+  const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();
   return answer;
 }
@@ -121,18 +121,18 @@ bool FakeWindowing::RunSaveDialog(std::string& fileName) {
   return Answer(saveAnswers, fileName);
 }
 
-std::int16_t FakeWindowing::RunDialog(const ui::DialogTemplate& dialog,
+std::int16_t FakeWindowing::RunDialog(const resources::DialogTemplate& dialog,
                                       ui::DialogHandler& handler) {
   dialogsRun.push_back(dialog.name);
   FakeControls controls(dialog);
   handler.TransferIn(controls);
-  std::int16_t result = ui::kIdCancel;
+  std::int16_t result = resources::kIdCancel;
   if (!dialogScripts.empty()) {
     DialogScript script = std::move(dialogScripts.front());
     dialogScripts.pop_front();
     result = script(dialog, handler, controls);
   }
-  if (result == ui::kIdOk) handler.TransferOut(controls);
+  if (result == resources::kIdOk) handler.TransferOut(controls);
   return result;
 }
 

@@ -31,22 +31,23 @@ class FakeWindowing final : public ui::Windowing {
   };
   struct Message {
     std::string text, caption;
-    ui::MessageButtons buttons;
+    MessageButtons buttons;
   };
   // A scripted template dialog: may change controls, then closes with `result`.
-  using DialogScript = std::function<std::int16_t(const ui::DialogTemplate&, ui::DialogHandler&,
-                                                  ui::DialogControls&)>;
+  using DialogScript = std::function<std::int16_t(const resources::DialogTemplate&,
+                                                  ui::DialogHandler&, ui::DialogControls&)>;
 
   FakeWindowing();
 
   std::unique_ptr<ui::DrawingContext> ClientContext() override;
   void RequestRepaint(bool erase) override;
   ui::Cursor SetCursor(ui::Cursor cursor) override;
-  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                ui::MessageButtons buttons) override;
+  MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                            MessageButtons buttons) override;
   bool RunOpenDialog(std::string& fileName) override;
   bool RunSaveDialog(std::string& fileName) override;
-  std::int16_t RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) override;
+  std::int16_t RunDialog(const resources::DialogTemplate& dialog,
+                         ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override { ++closeRequests; }
 
@@ -69,10 +70,10 @@ class FakeWindowing final : public ui::Windowing {
   int closeRequests = 0;
 
   // Scripts.
-  std::deque<ui::MessageAnswer> messageAnswers;  // default: OK
-  std::deque<std::string> openAnswers;           // empty string: cancelled
-  std::deque<std::string> saveAnswers;           // empty string: cancelled
-  std::deque<DialogScript> dialogScripts;        // default: Cancel
+  std::deque<MessageAnswer> messageAnswers;  // default: OK
+  std::deque<std::string> openAnswers;       // empty string: cancelled
+  std::deque<std::string> saveAnswers;       // empty string: cancelled
+  std::deque<DialogScript> dialogScripts;    // default: Cancel
   // The first `leftButtonWaitingAfter` queries answer false, the next true.
   int leftButtonWaitingAfter = -1;  // -1: never waiting
 

@@ -161,9 +161,9 @@ TEST_F(CommandTest, ExitClosesTheMainWindow) {
 TEST_F(CommandTest, AboutRunsTheAboutBoxTemplate) {
   std::string caption;
   windowing.dialogScripts.push_back(
-      [&](const DialogTemplate& dialog, DialogHandler&, DialogControls&) {
+      [&](const resources::DialogTemplate& dialog, DialogHandler&, DialogControls&) {
         caption = dialog.caption;
-        return kIdOk;
+        return resources::kIdOk;
       });
   window.Command(command::kAbout);
   EXPECT_EQ(windowing.dialogsRun, (std::vector<std::string>{"ABOUTBOX"}));
