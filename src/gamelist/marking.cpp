@@ -6,7 +6,6 @@
 
 #include "errors/file_replacement.h"
 #include "errors/io_result.h"
-#include "errors/termination.h"
 #include "pgn/game_table.h"
 #include "pgn/game_writer.h"
 
@@ -49,6 +48,10 @@ bool AskOverwrite(SaveState& state, ListWindow& window) {
   return false;
 }
 
+void CannotWrite(const std::string& name, ListWindow& window) {
+  window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
+}
+
 }  // namespace
 
 void SetAllMarks(GameList& list, std::uint8_t marked) {
@@ -71,31 +74,15 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListW
   if (askOverwrite && !AskOverwrite(state, window)) return;
 
   const std::string& name = state.saveFileName;
-  const std::string temporary = TemporaryNameBeside(name);
-  std::unique_ptr<TextFile> file = makeFile ? makeFile() : std::make_unique<DiskTextFile>();
-  bool created = false;
-  if (MayReplace(name)) {
-    file->CreateForWriting(temporary);
-    created = TakeIOResult() == 0;
-  }
-  if (!created) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
-    return;
-  }
-
+  TextFileReplacement replacement(name, makeFile, kWriteGameCheck);
+  if (!MayReplace(name) || !replacement.Create()) return CannotWrite(name, window);
   for (int row = 1; row <= list.state.count; ++row) {
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
-    WriteGameText(*file, StoredGames().Game(entry.gameNumber).text);
-    if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
+    WriteGameText(replacement.File(), StoredGames().Game(entry.gameNumber).text);
+    replacement.CheckWritten();
   }
-  file->Close();
-  if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
-
-  if (!MoveIntoPlace(temporary, name)) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
-    return;
-  }
+  if (!replacement.Finish()) return CannotWrite(name, window);
   state.needSaveName = false;
 }
 

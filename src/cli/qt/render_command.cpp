@@ -50,12 +50,9 @@ bool ZoomAt(ui::MainWindowState& state, int y) {
 }
 
 bool SavePng(const QImage& image, const std::string& fileName) {
-  const std::string temporary = TemporaryNameBeside(fileName);
-  if (!image.save(QFile::decodeName(QByteArray::fromStdString(temporary)), "PNG")) {
-    DiscardFile(temporary);
-    return false;
-  }
-  return MoveIntoPlace(temporary, fileName);
+  return ReplaceFile(fileName, [&](const std::string& name) {
+    return image.save(QFile::decodeName(QByteArray::fromStdString(name)), "PNG");
+  });
 }
 
 class RenderCommand final : public ParsedCommand {
