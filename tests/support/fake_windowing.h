@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "gamelist/client_area.h"
 #include "ui/windowing.h"
 
 namespace zorvex::testing {
 
 class FakeWindowing final : public ui::Windowing {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 443;
+  static constexpr int kWidth = kClientWidth;
+  static constexpr int kHeight = kClientHeight;
   static constexpr ui::Rgb kBackground = 0x00F0F0F0;
 
   struct Fill {

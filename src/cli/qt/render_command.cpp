@@ -79,7 +79,8 @@ class RenderCommand final : public ParsedCommand {
     const bool zoom = arguments.Has("--zoom-at");
     if (zoom &&
         !ReadNumber(arguments.ValueOr("--zoom-at", ""), 0, qt::ClientView::kHeight - 1, zoomY)) {
-      return UsageError(err, "--zoom-at needs a height from 0 to 442");
+      return UsageError(
+          err, "--zoom-at needs a height from 0 to " + std::to_string(qt::ClientView::kHeight - 1));
     }
 
     const std::unique_ptr<QApplication> application = EnsureApplication();

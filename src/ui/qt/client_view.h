@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "gamelist/client_area.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/window_events.h"
 
@@ -22,8 +23,8 @@ namespace zorvex::qt {
 
 class ClientView final : public QWidget {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 443;
+  static constexpr int kWidth = kClientWidth;
+  static constexpr int kHeight = kClientHeight;
 
   explicit ClientView(QWidget* parent = nullptr);
 
