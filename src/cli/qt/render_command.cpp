@@ -43,9 +43,7 @@ std::unique_ptr<QApplication> EnsureApplication() {
 bool ZoomAt(ui::MainWindowState& state, int y) {
   const ui::Point click{state.rects.gridRect.left, y};
   if (ui::RegionAt(state.rects, click) != ui::ClickRegion::Grid) return false;
-  state.zoomed = true;
-  state.list.state.zoomTop = ui::ZoomTopFor(state.list.state, y);
-  state.rects = ui::ComputeGridRects(state.list.state, state.zoomed);
+  ui::ZoomInAt(state, y);
   return true;
 }
 
