@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "errors/report_dialog.h"
+#include "errors/text_utils.h"
 
 namespace zorvex::resources {
 
@@ -92,12 +93,10 @@ const std::vector<DialogTemplate>& Templates() {
   return templates;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
