@@ -68,7 +68,7 @@ TEST_F(CommandTest, InterruptedPaintHoldsUntilRefresh) {
   EXPECT_FALSE(State().painting);
   window.Paint();
   EXPECT_FALSE(windowing.fills.empty());
-  EXPECT_TRUE(AllPixels(windowing, {0, 8, 640, 442}, kWhite));
+  EXPECT_TRUE(AllPixels(windowing, {0, 8, 640, 442}, kRgbWhite));
 }
 
 TEST_F(CommandTest, InterruptedPaintHoldsUntilAMarkChanges) {
