@@ -63,7 +63,8 @@ class FakeControls final : public ui::DialogControls {
 
 }  // namespace
 
-FakeWindowing::FakeWindowing() : canvas_(static_cast<std::size_t>(kWidth * kHeight), kBackground) {}
+FakeWindowing::FakeWindowing()
+    : canvas_(static_cast<std::size_t>(kClientWidth * kClientHeight), kBackground) {}
 
 void FakeWindowing::ClearCanvas(ui::Rgb colour) {
   std::fill(canvas_.begin(), canvas_.end(), colour);
@@ -71,10 +72,11 @@ void FakeWindowing::ClearCanvas(ui::Rgb colour) {
 
 void FakeWindowing::Fill_(const ui::Rect& rect, ui::Rgb colour) {
   fills.push_back({rect, colour});
-  const int left = std::max(rect.left, 0), right = std::min(rect.right, kWidth);
-  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, kHeight);
+  const int left = std::max(rect.left, 0), right = std::min(rect.right, kClientWidth);
+  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, kClientHeight);
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) canvas_[static_cast<std::size_t>(y * kWidth + x)] = colour;
+    for (int x = left; x < right; ++x)
+      canvas_[static_cast<std::size_t>(y * kClientWidth + x)] = colour;
   }
 }
 

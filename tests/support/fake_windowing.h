@@ -1,5 +1,5 @@
 #pragma once
-// A windowing fake for tests: draws into a 640 x 443 pixel canvas (so tests
+// A windowing fake for tests: draws into a canvas of the client area (so tests
 // can read colours at chosen pixels), records every fill, text, message,
 // cursor change and repaint request, and answers message boxes, file dialogs
 // and template dialogs from a script.
@@ -16,8 +16,6 @@ namespace zorvex::testing {
 
 class FakeWindowing final : public ui::Windowing {
  public:
-  static constexpr int kWidth = kClientWidth;
-  static constexpr int kHeight = kClientHeight;
   static constexpr ui::Rgb kBackground = 0x00F0F0F0;
 
   struct Fill {
@@ -52,7 +50,9 @@ class FakeWindowing final : public ui::Windowing {
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override { ++closeRequests; }
 
-  ui::Rgb Pixel(int x, int y) const { return canvas_[static_cast<std::size_t>(y * kWidth + x)]; }
+  ui::Rgb Pixel(int x, int y) const {
+    return canvas_[static_cast<std::size_t>(y * kClientWidth + x)];
+  }
   void ClearCanvas(ui::Rgb colour = kBackground);
   // The cursor now shown.
   ui::Cursor CurrentCursor() const { return cursor_; }

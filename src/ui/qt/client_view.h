@@ -23,9 +23,6 @@ namespace zorvex::qt {
 
 class ClientView final : public QWidget {
  public:
-  static constexpr int kWidth = kClientWidth;
-  static constexpr int kHeight = kClientHeight;
-
   explicit ClientView(QWidget* parent = nullptr);
 
   // The logic that receives paint requests and input; nullptr: none.
@@ -55,7 +52,7 @@ class ClientView final : public QWidget {
   // follows with the next screen update.
   void Present(const QRect& area);
 
-  QSize sizeHint() const override { return {kWidth, kHeight}; }
+  QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -75,7 +72,7 @@ class ClientView final : public QWidget {
   ui::Point PointerAt(const QMouseEvent* event) const;
 
   ui::WindowEvents* events_ = nullptr;
-  QSize layoutSize_{kWidth, kHeight};
+  QSize layoutSize_{kClientWidth, kClientHeight};
   DeviceGrid grid_;
   QImage image_;
   QElapsedTimer presented_;
