@@ -3,13 +3,13 @@
 # zorvex_layer(<folder> [TARGET <library>] USES <folder>...)
 #
 # A file may include the headers of its own folder, of the folders its row
-# USES and of every folder that a used layer may use in turn. A row may also
-# name a single file. A row with a
+# USES and of every folder that a used layer may use in turn. A row with a
 # TARGET is a layer of the program: its library links the libraries of the
 # layers it uses (cmake/ZorvexModule.cmake), and it is used through. A row
-# without one (tests, fuzz targets, benchmarks) only includes: the test
-# helpers, for instance, serve tests of every layer without handing on what
-# they use. A file belongs to the row of the longest folder that holds it.
+# without one (programs, tests, fuzz targets, benchmarks) only includes: the
+# test helpers, for instance, serve tests of every layer without handing on
+# what they use. A file belongs to the row of the longest folder that holds
+# it; a row may also name a single file.
 #
 # The test `layers` (cmake/CheckLayers.cmake) checks every #include "..." of
 # the tree against this table.
@@ -50,6 +50,7 @@ zorvex_layer(tests/chess USES tests/support tests/support/chess src/chess)
 zorvex_layer(tests/movetext USES tests/support tests/support/chess src/movetext)
 zorvex_layer(tests/pgn USES tests/support tests/support/chess src/pgn)
 zorvex_layer(tests/gamelist USES tests/support tests/support/chess src/gamelist)
+# The window tests build game lists with the game-list tests' builder.
 zorvex_layer(tests/ui USES tests/support tests/gamelist src/ui)
 zorvex_layer(tests/ui/qt USES tests/support src/ui/qt)
 zorvex_layer(tests/cli USES tests/support src/cli)
@@ -57,4 +58,4 @@ zorvex_layer(tests/cli/qt USES tests/support tests/ui/qt src/cli/qt)
 zorvex_layer(tests/install USES tests/support src/gamelist)
 zorvex_layer(fuzz USES src/gamelist)
 zorvex_layer(tests/hostile USES tests/support tests/support/chess fuzz src/gamelist)
-zorvex_layer(bench USES tests/support src/cli src/ui/qt)
+zorvex_layer(bench USES src/ui/qt)
