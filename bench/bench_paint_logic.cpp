@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <random>
 
 #include "gamelist/game_list.h"
 #include "gamelist/same_as_above.h"
 #include "ui/grid_geometry.h"
 #include "ui/grid_painting.h"
+#include "ui/headless_windowing.h"
 #include "ui/main_window_state.h"
 
 namespace zorvex::ui {
@@ -31,21 +33,13 @@ class NullContext final : public DrawingContext {
   std::int64_t& fills_;
 };
 
-class NullWindowing final : public Windowing {
+// Counts the fills; in everything else as quiet as the command line.
+class CountingWindowing final : public HeadlessWindowing {
  public:
+  explicit CountingWindowing(std::ostream& err) : HeadlessWindowing(err) {}
   std::unique_ptr<DrawingContext> ClientContext() override {
     return std::make_unique<NullContext>(fills);
   }
-  void RequestRepaint(bool) override {}
-  Cursor SetCursor(Cursor cursor) override { return cursor; }
-  MessageAnswer ShowMessage(std::string_view, std::string_view, MessageButtons) override {
-    return MessageAnswer::Ok;
-  }
-  bool RunOpenDialog(std::string&) override { return false; }
-  bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const DialogTemplate&, DialogHandler&) override { return kIdCancel; }
-  bool LeftButtonWaiting() override { return false; }
-  void CloseMainWindow() override {}
 
   std::int64_t fills = 0;
 };
@@ -88,7 +82,8 @@ void PaintFullGrid(benchmark::State& bench, bool filtered) {
   MainWindowState state = FullList();
   state.highlightShared = filtered;
   state.filters = filtered ? ColourFilters{false, false, true, true} : ColourFilters{};
-  NullWindowing windowing;
+  std::ostream nowhere(nullptr);
+  CountingWindowing windowing(nowhere);
   for (auto _ : bench) PaintGrid(state, windowing);
   bench.counters["fills/paint"] =
       static_cast<double>(windowing.fills) / static_cast<double>(bench.iterations());

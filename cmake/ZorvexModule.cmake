@@ -1,11 +1,45 @@
+include(${CMAKE_CURRENT_LIST_DIR}/ZorvexLayers.cmake)
+
+# zorvex_link_layer(<target> [<folder>])
+# Links the target to the libraries of the layers that the folder's row of the
+# layer table uses (the current source folder when none is named).
+function(zorvex_link_layer target)
+  if(ARGC GREATER 1)
+    set(folder ${ARGV1})
+  else()
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(NOT folder IN_LIST ZORVEX_LAYER_FOLDERS)
+    message(FATAL_ERROR "${folder} is in no row of cmake/ZorvexLayers.cmake")
+  endif()
+  set(libraries)
+  foreach(used IN LISTS ZORVEX_LAYER_USES_${folder})
+    if(ZORVEX_LAYER_TARGET_${used})
+      list(APPEND libraries ${ZORVEX_LAYER_TARGET_${used}})
+    endif()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${libraries})
+  elseif(type STREQUAL "EXECUTABLE")
+    target_link_libraries(${target} PRIVATE ${libraries})
+  else()
+    target_link_libraries(${target} PUBLIC ${libraries})
+  endif()
+endfunction()
+
 # zorvex_module(<name> [DEPS <targets>...])
 # One static library per source folder; the folder's .cpp files are its sources.
-# The libraries link each other as DEPS says, so a layer that reaches past its
-# dependencies fails to link.
+# It links the layers its row of the layer table uses, and DEPS besides (the
+# libraries from outside the project).
 function(zorvex_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target zorvex_${name})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT ZORVEX_LAYER_TARGET_${folder} STREQUAL target)
+    message(FATAL_ERROR "The layer table names no library ${target} for ${folder}")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
@@ -15,6 +49,7 @@ function(zorvex_module name)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  zorvex_link_layer(${target})
 endfunction()
 
 # zorvex_test(<name> [DEPS <targets>...])

@@ -28,13 +28,6 @@ struct HaltSeen {
   int exitCode;
 };
 
-class NullContext final : public ui::DrawingContext {
- public:
-  void FillRect(const ui::Rect&, ui::Rgb) override {}
-  void DrawText(int, int, std::string_view) override {}
-  void DrawWrappedText(const ui::Rect&, std::string_view) override {}
-};
-
 FaultHandler& CurrentFaultHandler() {
   static FaultHandler handler;
   return handler;
@@ -103,14 +96,9 @@ void QuietConsole::Write(std::string_view text) {
   }
 }
 
-std::unique_ptr<ui::DrawingContext> NullWindowing::ClientContext() {
-  return std::make_unique<NullContext>();
-}
-
-ui::MessageAnswer NullWindowing::ShowMessage(std::string_view text, std::string_view,
-                                             ui::MessageButtons) {
+MessageAnswer NullListWindow::ShowMessage(std::string_view text, std::string_view, MessageButtons) {
   lastMessage_ = std::string(text);
-  return ui::MessageAnswer::Ok;
+  return MessageAnswer::Ok;
 }
 
 TargetScope::TargetScope()

@@ -10,15 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "errors/console.h"
+#include "gamelist/list_window.h"
 #include "pgn/game_table.h"
-#include "ui/windowing.h"
 
 namespace zorvex::fuzz {
 
@@ -44,22 +43,13 @@ class QuietConsole final : public TextConsole {
   std::string termination_;
 };
 
-// Draws nothing, answers every message box with OK, every file dialog and
-// template dialog with Cancel, and never has a button press waiting.
-class NullWindowing final : public ui::Windowing {
+// Draws nothing, answers every message box with OK and keeps the text of the
+// last one.
+class NullListWindow final : public ListWindow {
  public:
-  std::unique_ptr<ui::DrawingContext> ClientContext() override;
-  void RequestRepaint(bool) override {}
-  ui::Cursor SetCursor(ui::Cursor cursor) override { return cursor; }
-  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                ui::MessageButtons buttons) override;
-  bool RunOpenDialog(std::string&) override { return false; }
-  bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const ui::DialogTemplate&, ui::DialogHandler&) override {
-    return ui::kIdCancel;
-  }
-  bool LeftButtonWaiting() override { return false; }
-  void CloseMainWindow() override {}
+  MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                            MessageButtons buttons) override;
+  void DrawText(int, int, std::string_view) override {}
 
   // The text of the last message box shown, or empty.
   const std::string& LastMessage() const { return lastMessage_; }

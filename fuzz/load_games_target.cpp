@@ -37,7 +37,7 @@ void CheckList(const GameList& list) {
 void LoadGamesTarget(Input data) {
   TargetScope scope;
   const std::string path = WriteInputFile(data);
-  NullWindowing window;
+  NullListWindow window;
   GameList list;
   // The start-up range, the largest and one chosen by the input: every load
   // releases what the one before it held.

@@ -5,20 +5,21 @@
 #include <vector>
 
 #include "errors/report_dialog.h"
+#include "errors/text_utils.h"
 
 namespace zorvex::resources {
 
 namespace {
 
-using Kind = ui::ControlKind;
+using Kind = ControlKind;
 
 struct Box {
   int x, y, width, height;
 };
 
-ui::ControlTemplate Control(std::int16_t id, Kind kind, std::string text, Box box,
-                            bool tabStop = true, int maxLength = 0) {
-  ui::ControlTemplate control;
+ControlTemplate Control(std::int16_t id, Kind kind, std::string text, Box box, bool tabStop = true,
+                        int maxLength = 0) {
+  ControlTemplate control;
   control.id = id;
   control.kind = kind;
   control.text = std::move(text);
@@ -31,13 +32,13 @@ ui::ControlTemplate Control(std::int16_t id, Kind kind, std::string text, Box bo
   return control;
 }
 
-ui::ControlTemplate Label(std::string text, Box box) {
+ControlTemplate Label(std::string text, Box box) {
   return Control(-1, Kind::StaticText, std::move(text), box, false);
 }
 
-ui::DialogTemplate Dialog(std::string name, std::string caption, Box box,
-                          std::vector<ui::ControlTemplate> controls) {
-  ui::DialogTemplate dialog;
+DialogTemplate Dialog(std::string name, std::string caption, Box box,
+                      std::vector<ControlTemplate> controls) {
+  DialogTemplate dialog;
   dialog.name = std::move(name);
   dialog.caption = std::move(caption);
   dialog.x = box.x;
@@ -48,14 +49,14 @@ ui::DialogTemplate Dialog(std::string name, std::string caption, Box box,
   return dialog;
 }
 
-ui::DialogTemplate SortTemplate() {
+DialogTemplate SortTemplate() {
   using namespace sort_dialog;
   return Dialog(kSortDialogName, "Sort Settings", {198, 97, 94, 86},
                 {
                     Control(kFrom, Kind::Edit, "", {10, 26, 22, 12}, true, kRangeTextMax),
                     Control(kTo, Kind::Edit, "", {62, 26, 22, 12}, true, kRangeTextMax),
-                    Control(ui::kIdOk, Kind::PushButton, "OK", {62, 68, 26, 14}),
-                    Control(ui::kIdCancel, Kind::PushButton, "Cancel", {6, 68, 26, 14}),
+                    Control(kIdOk, Kind::PushButton, "OK", {62, 68, 26, 14}),
+                    Control(kIdCancel, Kind::PushButton, "Cancel", {6, 68, 26, 14}),
                     Control(kStepDown, Kind::PushButton, "<", {6, 42, 12, 14}, false),
                     Control(kStepUp, Kind::PushButton, ">", {22, 42, 12, 14}, false),
                     Label("From", {12, 16, 20, 8}),
@@ -66,46 +67,44 @@ ui::DialogTemplate SortTemplate() {
                 });
 }
 
-ui::DialogTemplate AboutTemplate() {
+DialogTemplate AboutTemplate() {
   return Dialog(kAboutBoxName, "About Zorvex", {120, 60, 120, 74},
                 {
                     Control(-1, Kind::Icon, "ZORVEXICON", {12, 12, 21, 20}, false),
                     Label("Zorvex", {44, 14, 68, 8}),
                     Label("Version 2.0", {44, 26, 68, 8}),
-                    Control(ui::kIdOk, Kind::DefaultPushButton, "&OK", {38, 52, 44, 14}),
+                    Control(kIdOk, Kind::DefaultPushButton, "&OK", {38, 52, 44, 14}),
                 });
 }
 
 // Room for a message of 255 characters in the default font.
-ui::DialogTemplate ReportTemplate() {
+DialogTemplate ReportTemplate() {
   return Dialog(kReportDialogName, "Error", {0, 0, 230, 96},
                 {
                     Control(-1, Kind::Icon, kReportDialogName, {8, 8, 21, 20}, false),
                     Control(kReportTextItem, Kind::StaticText, "", {36, 8, 186, 60}, false),
-                    Control(ui::kIdOk, Kind::DefaultPushButton, "OK", {90, 76, 50, 14}),
+                    Control(kIdOk, Kind::DefaultPushButton, "OK", {90, 76, 50, 14}),
                 });
 }
 
-const std::vector<ui::DialogTemplate>& Templates() {
-  static const std::vector<ui::DialogTemplate> templates = {SortTemplate(), AboutTemplate(),
-                                                            ReportTemplate()};
+const std::vector<DialogTemplate>& Templates() {
+  static const std::vector<DialogTemplate> templates = {SortTemplate(), AboutTemplate(),
+                                                        ReportTemplate()};
   return templates;
 }
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
   }
   return true;
 }
 
 }  // namespace
 
-const ui::DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (const ui::DialogTemplate& dialog : Templates()) {
+const DialogTemplate* FindDialogTemplate(std::string_view name) {
+  for (const DialogTemplate& dialog : Templates()) {
     if (SameName(dialog.name, name)) return &dialog;
   }
   return nullptr;

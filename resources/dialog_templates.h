@@ -1,20 +1,18 @@
 #pragma once
 // The dialog templates the program carries as resources: "SORT_DLG" (the Sort
-// Settings dialog), "ABOUTBOX" and "FATALD" (the report dialog). Positions and
-// sizes are in dialog units.
+// Settings dialog), "ABOUTBOX" and the report dialog's kReportDialogName (one
+// message of up to 255 characters in the static text kReportTextItem, and an
+// OK button). Positions and sizes are in dialog units.
 
 #include <cstdint>
 #include <string_view>
 
-#include "ui/windowing.h"
+#include "resources/dialog_template.h"
 
 namespace zorvex::resources {
 
 inline constexpr const char* kSortDialogName = "SORT_DLG";
 inline constexpr const char* kAboutBoxName = "ABOUTBOX";
-// The report dialog: one message of up to 255 characters in the static text
-// with identifier 2, and an OK button.
-inline constexpr const char* kReportDialogName = "FATALD";
 
 // Controls of the Sort Settings dialog.
 namespace sort_dialog {
@@ -29,6 +27,6 @@ inline constexpr int kRangeTextMax = 4;
 
 // The template filed under this name, compared without regard to case;
 // nullptr when there is none.
-const ui::DialogTemplate* FindDialogTemplate(std::string_view name);
+const DialogTemplate* FindDialogTemplate(std::string_view name);
 
 }  // namespace zorvex::resources

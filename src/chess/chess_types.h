@@ -23,6 +23,9 @@ enum PieceKind : std::uint8_t {
 enum Colour : std::uint8_t { kNoColour = 0, kWhite = 1, kBlack = 2 };
 
 constexpr Colour Opponent(Colour c) { return c == kWhite ? kBlack : kWhite; }
+// The rank step behind a square as the side sees it: one rank lower for
+// White, one higher for Black.
+constexpr int BehindStep(Colour side) { return side == kWhite ? -1 : +1; }
 
 // (0, 0) means not yet known.
 struct Square {

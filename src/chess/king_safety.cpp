@@ -41,9 +41,6 @@ bool KnightReaches(const Position& pos, Square t, Colour c) {
   return false;
 }
 
-// Behind a square is one rank lower for White, one higher for Black.
-int BehindStep(Colour c) { return c == kWhite ? -1 : +1; }
-
 bool PawnCaptureReaches(const Position& pos, Square t, Colour c) {
   const int rank = t.rank + BehindStep(c);
   for (const int file : {t.file - 1, t.file + 1}) {
@@ -93,7 +90,7 @@ Square SquareOf(int file, int rank) {
 // recording scan, in one pass: the first piece on each line also answers the
 // neighbour tests for the enemy king and pawns.
 bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
-  const int pawnStep = enemy == kWhite ? -1 : +1;
+  const int pawnStep = BehindStep(enemy);
   const BoardSquare* const king = &pos.board[SquareIndex(kf, kr)];
   const int up = 8 - kr;
   const int down = kr - 1;
@@ -177,7 +174,7 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
   }
   // An enemy pawn attacks from one rank below the king when it is White and
   // from one rank above when it is Black.
-  const int pawnStep = enemy == kWhite ? -1 : +1;
+  const int pawnStep = BehindStep(enemy);
   for (const Step& step : kDiagonalNeighbours) {
     const int file = kf + step.file;
     const int rank = kr + step.rank;

@@ -68,7 +68,7 @@ void Position::MakeMove() {
   const bool pawn = move.piece == kPawn;
 
   if (pawn && move.capture && At(move.toFile, move.toRank).epMark != 0) {
-    const int victimRank = move.toRank + (side == kWhite ? -1 : +1);
+    const int victimRank = move.toRank + BehindStep(side);
     BoardSquare& victim = At(move.toFile, victimRank);
     victim.piece = kNoPiece;
     victim.colour = kNoColour;

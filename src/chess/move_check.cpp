@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chess/position.h"
+#include "chess/square_text.h"
 #include "errors/error_report.h"
 
 namespace zorvex {
@@ -51,10 +52,6 @@ void Fail(Move& move, MoveError code) {
   move.error = code;
   move.invalid = true;
 }
-
-// The square behind a pawn's target is one rank lower for White, one higher
-// for Black.
-int BehindStep(Colour side) { return side == kWhite ? -1 : +1; }
 
 void CheckPromotion(Move& move) {
   if (move.toRank == 1 || move.toRank == 8) {
@@ -128,11 +125,9 @@ bool ResolveByTrial(Position& pos, Square& origin) {
   if (pos.candidateCount != 2) return false;
   const Square first = pos.candidates[0];
   const Square second = pos.candidates[1];
-  const bool byFile = first.file != second.file;
   const std::string original = pos.moveText;
   for (const Square& candidate : {first, second}) {
-    const char hint = byFile ? static_cast<char>('a' - 1 + candidate.file)
-                             : static_cast<char>('0' + candidate.rank);
+    const char hint = OriginHint(candidate, candidate == first ? second : first);
     origin = candidate;
     if (!pos.ParseMove(TrialText(original, hint)) || !pos.CheckMove()) {
       ReportError("9---Logic", 666, 8324);

@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "chess/position.h"
+#include "chess/square_text.h"
 
 namespace zorvex {
 
 namespace {
-
-bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
-bool IsRankDigit(char c) { return c >= '1' && c <= '8'; }
 
 // Characters become numbers without a range check: a square off the board is
 // rejected later by CheckMove.

@@ -7,9 +7,6 @@
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
 #include "errors/file_replacement.h"
-#include "errors/io_result.h"
-#include "errors/termination.h"
-#include "gamelist/marking.h"
 #include "pgn/game_table.h"
 #include "pgn/game_writer.h"
 
@@ -43,18 +40,13 @@ class CleanCommand final : public ParsedCommand {
     if (SameFile(input, output)) return UsageError(err, "OUT must not be FILE");
     if (!ReadStoredGames(input, err)) return kStatusFailed;
 
-    const std::string temporary = TemporaryNameBeside(output);
-    const std::unique_ptr<TextFile> file =
-        makeFile_ ? makeFile_() : std::make_unique<DiskTextFile>();
-    file->CreateForWriting(temporary);
-    if (TakeIOResult() != 0) {
+    TextFileReplacement replacement(output, makeFile_, kWriteGameCheck);
+    if (!replacement.Create()) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
     }
-    const int kept = WriteCleanedGames(*file, temporary, err);
-    file->Close();
-    if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
-    if (!MoveIntoPlace(temporary, output)) {
+    const int kept = WriteCleanedGames(replacement, err);
+    if (!replacement.Finish()) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
     }
@@ -65,7 +57,7 @@ class CleanCommand final : public ParsedCommand {
 
  private:
   // Returns the number of games written.
-  static int WriteCleanedGames(TextFile& file, const std::string& temporary, std::ostream& err) {
+  static int WriteCleanedGames(TextFileReplacement& replacement, std::ostream& err) {
     const auto cleaner = std::make_unique<GameCleaner>();
     const GameTable& table = StoredGames();
     int kept = 0;
@@ -75,8 +67,8 @@ class CleanCommand final : public ParsedCommand {
         err << "game " << number << ": " << cleaned.message << '\n';
         continue;
       }
-      WriteGameText(file, cleaned.record.text);
-      if (IOFailurePending()) AbandonReplacement(file, temporary, kWriteGameCheck);
+      WriteGameText(replacement.File(), cleaned.record.text);
+      replacement.CheckWritten();
       ++kept;
     }
     return kept;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cli/command.h"
-#include "gamelist/marking.h"  // TextFileMaker
+#include "errors/text_file.h"
 
 namespace zorvex::cli {
 

@@ -1,6 +1,7 @@
 #include "cli/placement_text.h"
 
 #include "chess/chess_types.h"
+#include "errors/text_utils.h"
 
 namespace zorvex::cli {
 
@@ -9,7 +10,7 @@ namespace {
 char PieceLetter(std::uint8_t piece, std::uint8_t colour) {
   constexpr std::string_view kLetters = "?pnbrqk";
   const char letter = piece < kLetters.size() ? kLetters[piece] : '?';
-  return colour == kWhite && letter != '?' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return colour == kWhite ? AsciiUpper(letter) : letter;
 }
 
 }  // namespace

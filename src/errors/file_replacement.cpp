@@ -13,6 +13,9 @@ namespace zorvex {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A name in the target's folder that no file has yet.
 std::string TemporaryNameBeside(const std::string& target) {
   const fs::path path(target);
   std::random_device random;
@@ -25,6 +28,12 @@ std::string TemporaryNameBeside(const std::string& target) {
   }
 }
 
+void DiscardFile(const std::string& name) {
+  std::error_code error;
+  fs::remove(name, error);
+}
+
+// On failure the new file is removed.
 bool MoveIntoPlace(const std::string& temporary, const std::string& target) {
   std::error_code error;
   const fs::file_status status = fs::status(target, error);
@@ -35,20 +44,45 @@ bool MoveIntoPlace(const std::string& temporary, const std::string& target) {
   return false;
 }
 
-void AbandonReplacement(TextFile& file, const std::string& temporary, std::int16_t where) {
+}  // namespace
+
+bool ReplaceFile(const std::string& target, const std::function<bool(const std::string&)>& write) {
+  const std::string temporary = TemporaryNameBeside(target);
+  if (!write(temporary)) {
+    DiscardFile(temporary);
+    return false;
+  }
+  return MoveIntoPlace(temporary, target);
+}
+
+TextFileReplacement::TextFileReplacement(const std::string& target, const TextFileMaker& makeFile,
+                                         std::int16_t where)
+    : target_(target),
+      temporary_(TemporaryNameBeside(target)),
+      file_(makeFile ? makeFile() : std::make_unique<DiskTextFile>()),
+      where_(where) {}
+
+bool TextFileReplacement::Create() {
+  file_->CreateForWriting(temporary_);
+  return TakeIOResult() == 0;
+}
+
+void TextFileReplacement::CheckWritten() {
+  if (!IOFailurePending()) return;
   const int result = TakeIOResult();
-  file.Close();
+  file_->Close();
   TakeIOResult();
-  DiscardFile(temporary);
+  DiscardFile(temporary_);
   RecordIOFailure(result);
-  CheckIOResult(where);
+  CheckIOResult(where_);
   // CheckIOResult ends the program while a failure is recorded.
   std::abort();
 }
 
-void DiscardFile(const std::string& name) {
-  std::error_code error;
-  fs::remove(name, error);
+bool TextFileReplacement::Finish() {
+  file_->Close();
+  CheckWritten();
+  return MoveIntoPlace(temporary_, target_);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

@@ -1,32 +1,47 @@
 #pragma once
 // Writing a file so that a failure on the way leaves nothing half written:
-// the text goes to a new file beside the named one, which takes the name only
-// once it is complete.
+// the contents go to a new file beside the named one, hidden and marked
+// temporary (".<name>.<random>.tmp"), which takes the name only once it is
+// complete. It then replaces a file of that name and takes over its
+// permissions; until then an earlier file stays as it was.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "errors/text_file.h"
 
 namespace zorvex {
 
-// A name in the target's folder that no file has yet, hidden and marked
-// temporary: ".<name>.<random>.tmp".
-std::string TemporaryNameBeside(const std::string& target);
+// write is given the new file's name and tells whether it wrote the whole
+// contents there. False when it did not, or when the new file could not take
+// the target's name; the new file is removed then.
+bool ReplaceFile(const std::string& target, const std::function<bool(const std::string&)>& write);
 
-// Renames the finished file to the target's name, replacing a file of that
-// name, whose permissions it takes over. On failure the temporary file is
-// removed and the answer is false.
-bool MoveIntoPlace(const std::string& temporary, const std::string& target);
+// The same for a text written through the file layer, piece by piece.
+class TextFileReplacement {
+ public:
+  // The text goes through makeFile's file; a failed write is reported by the
+  // output check with the place number `where`.
+  TextFileReplacement(const std::string& target, const TextFileMaker& makeFile, std::int16_t where);
 
-// The new file cannot take the target's place: it is closed and removed,
-// then the output check reports the first failure of the file layer (which
-// must be pending) with the place number `where`, and the program ends.
-[[noreturn]] void AbandonReplacement(TextFile& file, const std::string& temporary,
-                                     std::int16_t where);
+  // Creates the new file; false when it cannot be (the failure has been read).
+  bool Create();
+  TextFile& File() { return *file_; }
+  // After each piece written: a failure of the file layer closes and removes
+  // the new file, then the output check reports it and the program ends.
+  void CheckWritten();
+  // Closes the new file, with a failure ending the program as in
+  // CheckWritten, and gives it the target's name. False when that fails.
+  bool Finish();
 
-// Removes the file if it exists.
-void DiscardFile(const std::string& name);
+ private:
+  std::string target_;
+  std::string temporary_;
+  std::unique_ptr<TextFile> file_;
+  std::int16_t where_;
+};
 
 // Whether the two names lead to the same file (also through links or
 // different spellings of the path).

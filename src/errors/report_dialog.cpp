@@ -45,7 +45,7 @@ void ReportApp::Run() { platform_.RunMessageLoop(dialog_.Window()); }
 
 void ShowReportDialog(std::string_view message) {
   const std::string text(message.substr(0, kShortTextMax));
-  reportDialogName = "FATALD";
+  reportDialogName = kReportDialogName;
   if (ReportPlatform* platform = InstalledPlatform()) {
     {
       ReportApp app(*platform);

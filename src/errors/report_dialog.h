@@ -43,7 +43,10 @@ class ReportPlatform {
 // goes to standard error.
 ReportPlatform* SetReportPlatform(ReportPlatform* platform);
 
-// Name of the dialog template, of its window class and of the class icon.
+// The name of the report's dialog template, of its window class and of the
+// class icon.
+inline constexpr const char* kReportDialogName = "FATALD";
+// kReportDialogName once ShowReportDialog has begun.
 extern const char* reportDialogName;
 
 inline constexpr std::int16_t kReportTextItem = 2;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,5 +109,9 @@ class DiskTextFile final : public TextFile {
   // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
   bool textEnded_ = false;
 };
+
+// Makes the text file a writer goes through; an empty maker stands for a
+// DiskTextFile. Tests bring files that fail.
+using TextFileMaker = std::function<std::unique_ptr<TextFile>()>;
 
 }  // namespace zorvex

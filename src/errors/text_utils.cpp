@@ -45,9 +45,7 @@ void TrimRight(std::string& s) {
 }
 
 void UpperCase(std::string& s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : s) c = AsciiUpper(c);
 }
 
 void AppendChar(std::string& s, char c, std::size_t capacity) {
@@ -146,6 +144,12 @@ bool ReplaceFirst(std::string_view newText, std::string_view oldText, std::strin
   s.replace(p, oldText.size(), newText);
   if (s.size() > capacity) s.resize(capacity);
   return true;
+}
+
+void ReplaceEvery(std::string_view newText, std::string_view oldText, std::string& s,
+                  std::size_t capacity) {
+  while (ReplaceFirst(newText, oldText, s, capacity)) {
+  }
 }
 
 bool ReplaceFirstZ(const char* newText, const char* oldText, char* s, char* work) {

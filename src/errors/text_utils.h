@@ -28,7 +28,10 @@ std::size_t NormalizeBlanksInPlace(char* p, std::size_t length);
 
 // Removes trailing blanks (tabs stay).
 void TrimRight(std::string& s);
-// "a".."z" become "A".."Z".
+// "a".."z" become "A".."Z"; every other character stays.
+constexpr char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 void UpperCase(std::string& s);
 // Appends c unless s already holds `capacity` characters.
 void AppendChar(std::string& s, char c, std::size_t capacity = kShortTextMax);
@@ -52,6 +55,9 @@ std::string ZeroPad(std::int16_t n, std::int16_t width);
 // when the replacement could repeat forever on a full text, in which case s
 // becomes "***programmer error***".
 bool ReplaceFirst(std::string_view newText, std::string_view oldText, std::string& s,
+                  std::size_t capacity = kShortTextMax);
+// ReplaceFirst until it answers false: newText must not form oldText anew.
+void ReplaceEvery(std::string_view newText, std::string_view oldText, std::string& s,
                   std::size_t capacity = kShortTextMax);
 
 // Replaces the first occurrence of oldText in the zero-terminated s. A longer

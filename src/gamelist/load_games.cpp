@@ -9,6 +9,7 @@
 #include "errors/error_report.h"
 #include "errors/halt.h"
 #include "errors/text_file.h"
+#include "gamelist/client_area.h"
 #include "gamelist/position_colour.h"
 #include "gamelist/position_key.h"
 #include "pgn/game_file_reader.h"
@@ -20,18 +21,28 @@ namespace zorvex {
 
 namespace {
 
-[[noreturn]] void ShowErrorAndHalt(ui::Windowing& window, const std::string& text) {
-  window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
+// Where the countdown is drawn.
+constexpr int kCountdownLeft = 100;
+constexpr int kCountdownTop = 100;
+// The columns of the sort range share at most this width; the rest of the
+// row, up to the right edge, is the excess bars'.
+constexpr int kGridWidthMax = 510;
+constexpr int kRowWidth = kClientWidth - kMarkWidth;
+// Unzoomed, the grid gives each listed game one pixel row.
+constexpr int kGridHeight = kMaxListedGames;
+
+[[noreturn]] void ShowErrorAndHalt(ListWindow& window, const std::string& text) {
+  window.ShowMessage(text, "Error", MessageButtons::Ok);
   Halt(kExitFailure);
 }
 
 // Round to the nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-void DrawCountdown(ui::Windowing& window, int game, int count) {
+void DrawCountdown(ListWindow& window, int game, int count) {
   char text[16];
   std::snprintf(text, sizeof text, "%3d ", RoundHalfEven(10.0 - 10.0 * game / count));
-  window.ClientContext()->DrawText(100, 100, text);
+  window.DrawText(kCountdownLeft, kCountdownTop, text);
 }
 
 void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snapshots,
@@ -43,7 +54,7 @@ void ClassifyPositions(GameEntry& entry, const std::vector<BoardSnapshot>& snaps
   }
 }
 
-void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& window) {
+void LoadGame(int row, GameList& list, GameReplayer& replayer, ListWindow& window) {
   const GameRecord& game = StoredGames().Game(static_cast<std::int16_t>(row));
   ListState& state = list.state;
   GameEntry& entry = list.Row(row);
@@ -53,7 +64,7 @@ void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& wi
   entry.gameNumber = static_cast<std::int16_t>(row);
   entry.result = static_cast<std::uint8_t>(game.result & 0xFF);
   entry.marked = game.text.find("&&") != std::string::npos ? 1 : 0;
-  entry.orderBar = static_cast<std::uint8_t>(RoundHalfEven(40.0 * row / state.count));
+  entry.orderBar = static_cast<std::uint8_t>(RoundHalfEven(double{kMarkWidth} * row / state.count));
 
   const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
   const std::int16_t limit = std::min<std::int16_t>(state.toPly, kMaxReplayPlies);
@@ -66,17 +77,18 @@ void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& wi
 }
 
 void DeriveGridMeasures(ListState& state) {
-  state.cellWidth = static_cast<std::int16_t>(510 / state.toPly);
+  state.cellWidth = static_cast<std::int16_t>(kGridWidthMax / state.toPly);
   const int gridWidth = state.cellWidth * state.toPly;
-  state.excessScale = state.maxPlyCount > state.toPly
-                          ? static_cast<double>(600 - gridWidth) / (state.maxPlyCount - state.toPly)
-                          : 0.0;
-  state.zoomRows = static_cast<std::int16_t>(std::min(380 / state.cellWidth, int{state.count}));
+  const int excessPlies = state.maxPlyCount - state.toPly;
+  state.excessScale =
+      excessPlies > 0 ? static_cast<double>(kRowWidth - gridWidth) / excessPlies : 0.0;
+  state.zoomRows =
+      static_cast<std::int16_t>(std::min(kGridHeight / state.cellWidth, int{state.count}));
 }
 
 }  // namespace
 
-void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window) {
+void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) {
   if (StoredGames().Exists()) FreeGameTable();
   PrepareEntries(list);
   list.state.count = 0;

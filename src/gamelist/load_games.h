@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gamelist/game_list.h"
-#include "ui/windowing.h"
+#include "gamelist/list_window.h"
 
 namespace zorvex {
 
@@ -15,6 +15,6 @@ namespace zorvex {
 // while the games are processed. A file that cannot be loaded, or a move that
 // cannot be replayed, is shown in a message box captioned "Error", after which
 // the program halts with 999.
-void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window);
+void LoadGames(const std::string& fileName, GameList& list, ListWindow& window);
 
 }  // namespace zorvex

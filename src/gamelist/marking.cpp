@@ -6,7 +6,6 @@
 
 #include "errors/file_replacement.h"
 #include "errors/io_result.h"
-#include "errors/termination.h"
 #include "pgn/game_table.h"
 #include "pgn/game_writer.h"
 
@@ -40,14 +39,17 @@ bool MayReplace(const std::string& name) {
   return true;
 }
 
-bool AskOverwrite(SaveState& state, ui::Windowing& window) {
+bool AskOverwrite(SaveState& state, ListWindow& window) {
   if (!FileExists(state.saveFileName)) return true;
-  const ui::MessageAnswer answer =
-      window.ShowMessage("Overwrite existing " + Shown(state.saveFileName) + "?", "Note",
-                         ui::MessageButtons::OkCancel);
-  if (answer == ui::MessageAnswer::Ok) return true;
+  const MessageAnswer answer = window.ShowMessage(
+      "Overwrite existing " + Shown(state.saveFileName) + "?", "Note", MessageButtons::OkCancel);
+  if (answer == MessageAnswer::Ok) return true;
   state.needSaveName = true;
   return false;
+}
+
+void CannotWrite(const std::string& name, ListWindow& window) {
+  window.ShowMessage("Cannot write to file " + Shown(name), "Error", MessageButtons::Ok);
 }
 
 }  // namespace
@@ -63,40 +65,24 @@ bool AnyMarked(const GameList& list) {
   return false;
 }
 
-void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::Windowing& window,
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListWindow& window,
                 const TextFileMaker& makeFile) {
   if (!state.fileOpen || !AnyMarked(list)) {
-    window.ShowMessage("There are no marked games", "Note", ui::MessageButtons::Ok);
+    window.ShowMessage("There are no marked games", "Note", MessageButtons::Ok);
     return;
   }
   if (askOverwrite && !AskOverwrite(state, window)) return;
 
   const std::string& name = state.saveFileName;
-  const std::string temporary = TemporaryNameBeside(name);
-  std::unique_ptr<TextFile> file = makeFile ? makeFile() : std::make_unique<DiskTextFile>();
-  bool created = false;
-  if (MayReplace(name)) {
-    file->CreateForWriting(temporary);
-    created = TakeIOResult() == 0;
-  }
-  if (!created) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
-    return;
-  }
-
+  TextFileReplacement replacement(name, makeFile, kWriteGameCheck);
+  if (!MayReplace(name) || !replacement.Create()) return CannotWrite(name, window);
   for (int row = 1; row <= list.state.count; ++row) {
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
-    WriteGameText(*file, StoredGames().Game(entry.gameNumber).text);
-    if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
+    WriteGameText(replacement.File(), StoredGames().Game(entry.gameNumber).text);
+    replacement.CheckWritten();
   }
-  file->Close();
-  if (IOFailurePending()) AbandonReplacement(*file, temporary, kWriteGameCheck);
-
-  if (!MoveIntoPlace(temporary, name)) {
-    window.ShowMessage("Cannot write to file " + Shown(name), "Error", ui::MessageButtons::Ok);
-    return;
-  }
+  if (!replacement.Finish()) return CannotWrite(name, window);
   state.needSaveName = false;
 }
 

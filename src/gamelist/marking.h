@@ -2,13 +2,12 @@
 // Marks on the listed games and the saving of the marked games, in display
 // order, to a PGN file.
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string>
 
 #include "errors/text_file.h"
 #include "gamelist/game_list.h"
-#include "ui/windowing.h"
+#include "gamelist/list_window.h"
 
 namespace zorvex {
 
@@ -25,8 +24,6 @@ struct SaveState {
   std::string saveFileName;
 };
 
-using TextFileMaker = std::function<std::unique_ptr<TextFile>()>;
-
 // Writes the stored texts of the marked games, in display order, to
 // state.saveFileName. With askOverwrite, an existing file is replaced only
 // when the user confirms. The games go to a new file beside the named one,
@@ -34,7 +31,7 @@ using TextFileMaker = std::function<std::unique_ptr<TextFile>()>;
 // closed: a failure on the way leaves the earlier file as it was. A failed
 // write ends the program through the output check (614) after the new file
 // has been removed.
-void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ui::Windowing& window,
+void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListWindow& window,
                 const TextFileMaker& makeFile = {});
 
 }  // namespace zorvex

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "chess/chess_types.h"
+
 namespace zorvex {
 
 namespace {
-
-constexpr std::uint8_t kWhite = 1;
 
 // Material weight by piece kind: pawn 1, knight 3, bishop 3, rook 5,
 // queen 10; the king and any other kind weigh nothing.

@@ -3,6 +3,7 @@
 // retry is repaired on the already repaired token, so a chain such as
 // 'Qxf7#' -> 'Qxf7+#' -> 'Qxf7++#' follows the codes 19 and 25.
 
+#include "chess/square_text.h"
 #include "errors/error_report.h"
 #include "errors/text_utils.h"
 #include "movetext/move_token.h"
@@ -11,11 +12,6 @@
 namespace zorvex {
 
 namespace {
-
-void ReplaceEvery(std::string& s, std::string_view oldText, std::string_view newText) {
-  while (ReplaceFirst(newText, oldText, s, kMaxTokenLength)) {
-  }
-}
 
 // Code 1: a pawn capture without "x", castling with letters or zeros, or a
 // stray "#", "ep" or "=". False when no rewrite applies.
@@ -26,12 +22,12 @@ bool RewriteUnreadable(std::string& s) {
     InsertAt(s, 2, "x");
     if (s.size() >= 2 && s[s.size() - 2] == '=') s.erase(s.size() - 2, 1);
   } else if (first == 'o') {
-    ReplaceEvery(s, "o", "0");
-    ReplaceEvery(s, "00", "0-0");
+    ReplaceEvery("0", "o", s, kMaxTokenLength);
+    ReplaceEvery("0-0", "00", s, kMaxTokenLength);
   } else if (first == '0') {
-    ReplaceEvery(s, "00", "0-0");
+    ReplaceEvery("0-0", "00", s, kMaxTokenLength);
   } else if (first == 'O') {
-    ReplaceEvery(s, "OO", "O-O");
+    ReplaceEvery("O-O", "OO", s, kMaxTokenLength);
   } else {
     const bool hash = DeleteFirst(s, "#");
     const bool ep = DeleteFirst(s, "ep");
@@ -128,10 +124,8 @@ bool ResolveAmbiguity(Position& pos, std::string& s) {
   CandidateList list{};
   pos.GetCandidates(count, list);
   if (count != 2) return false;
-  const bool byFile = list[0].file != list[1].file;
   for (int i = 0; i < 2; ++i) {
-    const char hint =
-        byFile ? static_cast<char>('a' - 1 + list[i].file) : static_cast<char>('0' + list[i].rank);
+    const char hint = OriginHint(list[i], list[1 - i]);
     std::string t = s;
     InsertAt(t, 2, std::string_view(&hint, 1));
     TryDisambiguated(pos, t);

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace zorvex {
+#include "chess/square_text.h"
 
-inline bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
-inline bool IsRankDigit(char c) { return c >= '1' && c <= '8'; }
+namespace zorvex {
 
 // The token cut to its first 8 characters.
 std::string CutToken(std::string_view token);

@@ -17,15 +17,19 @@ constexpr std::size_t kLeadBeforeMove = 37;
 constexpr std::size_t kExcerptWindow = 100;
 constexpr std::size_t kTagSearch = 255;
 constexpr std::size_t kNameMax = 31;
+// The longest kept tag values.
+constexpr std::size_t kTagValueMax = 31;
+constexpr std::size_t kShortTagValueMax = 9;  // result, ECO code
+constexpr std::size_t kOpeningMax = 63;
+// The excerpt of the moves: from the start of the game, or around a ply.
+constexpr std::size_t kGameStartExcerptMax = 160;
+constexpr std::size_t kPlyExcerptMax = 80;
+// A longer summary line is built again with shorter names.
+constexpr std::size_t kSummaryLineMax = 80;
 
 std::string Cut(std::string s, std::size_t max) {
   if (s.size() > max) s.resize(max);
   return s;
-}
-
-void ReplaceEvery(std::string& s, std::string_view oldText, std::string_view newText) {
-  while (ReplaceFirst(newText, oldText, s)) {
-  }
 }
 
 // The characters around move n: 37 before its number, 100 in all, less a
@@ -61,18 +65,18 @@ void DropCutLastWord(std::string& excerpt) {
 
 GameTags ReadTags(std::string_view tagSection) {
   GameTags tags;
-  const std::string site = Cut(GetTagValue("site", tagSection), 31);
-  const std::string event = Cut(GetTagValue("event", tagSection), 31);
-  tags.site = Cut(site + " " + event, 31);
+  const std::string site = Cut(GetTagValue("site", tagSection), kTagValueMax);
+  const std::string event = Cut(GetTagValue("event", tagSection), kTagValueMax);
+  tags.site = Cut(site + " " + event, kTagValueMax);
   NormalizeBlanks(tags.site);
-  tags.date = Cut(GetTagValue("date", tagSection), 31);
-  ReplaceEvery(tags.date, ".??", "");
-  tags.white = Cut(GetTagValue("white", tagSection), 31);
-  tags.black = Cut(GetTagValue("black", tagSection), 31);
-  tags.result = Cut(GetTagValue("result", tagSection), 9);
+  tags.date = Cut(GetTagValue("date", tagSection), kTagValueMax);
+  ReplaceEvery("", ".??", tags.date);
+  tags.white = Cut(GetTagValue("white", tagSection), kTagValueMax);
+  tags.black = Cut(GetTagValue("black", tagSection), kTagValueMax);
+  tags.result = Cut(GetTagValue("result", tagSection), kShortTagValueMax);
   ReplaceFirst("1/2", "1/2-1/2", tags.result);
-  tags.eco = Cut(GetTagValue("eco", tagSection), 9);
-  tags.opening = Cut(GetTagValue("opening", tagSection), 63);
+  tags.eco = Cut(GetTagValue("eco", tagSection), kShortTagValueMax);
+  tags.opening = Cut(GetTagValue("opening", tagSection), kOpeningMax);
   return tags;
 }
 
@@ -132,10 +136,10 @@ std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std
   const std::string_view tagSection = gameText.substr(0, moveOne);
 
   std::string excerpt;
-  std::size_t limit = 160;
+  std::size_t limit = kGameStartExcerptMax;
   if (ply >= 1) {
     if (!ExcerptAroundMove(source, ply, excerpt)) return kNoNotation;
-    limit = 80;
+    limit = kPlyExcerptMax;
   } else {
     excerpt = source;
   }
@@ -144,7 +148,7 @@ std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std
 
   const GameTags tags = ReadTags(tagSection);
   std::string summary = BuildSummaryLine(tags, gameNumber, 1);
-  if (summary.size() > 80) summary = BuildSummaryLine(tags, gameNumber, 2);
+  if (summary.size() > kSummaryLineMax) summary = BuildSummaryLine(tags, gameNumber, 2);
 
   std::string text = excerpt + "\r" + summary;
   if (ply >= 1) text += "\r" + tags.opening;

@@ -19,18 +19,18 @@ Rgb Filtered(Rgb colour, const ColourFilters& filters) {
 Rgb CellColour(PositionColour colour, bool sharedWithAbove, bool highlightShared,
                const ColourFilters& filters) {
   const bool highlighted = highlightShared && sharedWithAbove;
-  const Rgb c = Filtered(highlighted ? kYellow : colour, filters);
-  return highlighted && c == 0 ? kBlue : c;
+  const Rgb c = Filtered(highlighted ? kRgbYellow : colour, filters);
+  return highlighted && c == 0 ? kRgbBlue : c;
 }
 
 Rgb ResultColour(std::uint8_t result, Rgb lastCell) {
   switch (result) {
     case kWhiteWon:
-      return kWhite;
+      return kRgbWhite;
     case kDrawn:
-      return kGreen;
+      return kRgbGreen;
     case kBlackWon:
-      return kBlack;
+      return kRgbBlack;
     default:
       return lastCell;
   }

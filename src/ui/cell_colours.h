@@ -10,13 +10,13 @@
 
 namespace zorvex::ui {
 
-inline constexpr Rgb kWhite = 0x00FFFFFF;
-inline constexpr Rgb kBlack = 0x00000000;
-inline constexpr Rgb kGrey = 0x007F7F7F;
-inline constexpr Rgb kRed = 0x000000FF;
-inline constexpr Rgb kGreen = 0x0000FF00;
-inline constexpr Rgb kYellow = 0x0000FFFF;
-inline constexpr Rgb kBlue = 0x00FF0000;
+inline constexpr Rgb kRgbWhite = 0x00FFFFFF;
+inline constexpr Rgb kRgbBlack = 0x00000000;
+inline constexpr Rgb kRgbGrey = 0x007F7F7F;
+inline constexpr Rgb kRgbRed = 0x000000FF;
+inline constexpr Rgb kRgbGreen = 0x0000FF00;
+inline constexpr Rgb kRgbYellow = 0x0000FFFF;
+inline constexpr Rgb kRgbBlue = 0x00FF0000;
 
 // The channels the Colors menu leaves out of the display and the sort.
 struct ColourFilters {

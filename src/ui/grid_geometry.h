@@ -1,17 +1,18 @@
 #pragma once
 // Where the grid lies on the client area. Rows are one pixel high, or square
-// cells of cellWidth pixels when zoomed; the mark column is 40 pixels wide at
-// the left, the excess area runs from the last column to x = 640, and the ply
-// ruler sits in the three pixel rows just below the grid.
+// cells of cellWidth pixels when zoomed; the mark column is kMarkWidth pixels
+// wide at the left, the excess area runs from the last column to the right
+// edge, and the ply ruler sits in the three pixel rows just below the grid.
 
+#include "gamelist/client_area.h"
 #include "gamelist/game_list.h"
 #include "ui/windowing.h"
 
 namespace zorvex::ui {
 
-inline constexpr int kClientWidth = 640;
-inline constexpr int kMarkWidth = 40;
-inline constexpr int kBelowBottom = 442;
+// The area below the grid stops one pixel row short of the client area's
+// bottom.
+inline constexpr int kBelowBottom = kClientHeight - 1;
 inline constexpr int kRulerHeight = 3;
 
 // The four screen areas the painting and the mouse work with.

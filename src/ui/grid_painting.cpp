@@ -17,7 +17,7 @@ int ExcessBarWidth(const GameEntry& entry, const ListState& list) {
 void PaintRow(DrawingContext& dc, const MainWindowState& state, const GridLayout& layout,
               const GameEntry& entry, int y) {
   // A row of no kept position and no result continues in grey.
-  Rgb last = kGrey;
+  Rgb last = kRgbGrey;
   for (int j = 1; j <= entry.keptCount; ++j) {
     const std::size_t k = static_cast<std::size_t>(j - 1);
     last = CellColour(entry.colours[k], entry.sameAsAbove[k] == 1, state.highlightShared,
@@ -35,16 +35,16 @@ void PaintRow(DrawingContext& dc, const MainWindowState& state, const GridLayout
 }
 
 void PaintMarkColumn(DrawingContext& dc, const MainWindowState& state, const GridLayout& layout) {
-  FillCell(dc, {0, 0, kMarkWidth, layout.height}, kWhite);
+  FillCell(dc, {0, 0, kMarkWidth, layout.height}, kRgbWhite);
   for (int row = layout.firstRow; row <= layout.lastRow; ++row) {
     const GameEntry& entry = state.list.Row(row);
     const int y = layout.RowTop(row);
     const Rect bar{kMarkWidth - entry.orderBar, y, kMarkWidth, y + layout.rowHeight};
     if (entry.marked) {
-      FillCell(dc, {0, y, kMarkWidth, bar.bottom}, kRed);
-      FillCell(dc, bar, kWhite);
+      FillCell(dc, {0, y, kMarkWidth, bar.bottom}, kRgbRed);
+      FillCell(dc, bar, kRgbWhite);
     } else {
-      FillCell(dc, bar, kBlack);
+      FillCell(dc, bar, kRgbBlack);
     }
   }
 }
@@ -56,7 +56,7 @@ void PaintRuler(DrawingContext& dc, const ListState& list, const GridLayout& lay
     if (j % 2 != 0 && j != list.fromPly) continue;
     const Rect cell = layout.Cell(j, layout.height);
     FillCell(dc, {cell.left, cell.top, cell.right, cell.top + kRulerHeight},
-             j == list.fromPly ? kRed : kBlack);
+             j == list.fromPly ? kRgbRed : kRgbBlack);
   }
 }
 
@@ -65,7 +65,7 @@ void PaintRuler(DrawingContext& dc, const ListState& list, const GridLayout& lay
 void PaintGrid(MainWindowState& state, Windowing& windowing) {
   state.painting = true;
   const GridLayout layout = LayoutOf(state.list.state, state.zoomed);
-  FillBox(windowing, layout.gridRight, 0, kClientWidth - layout.gridRight, layout.height, kGrey);
+  FillBox(windowing, layout.gridRight, 0, kClientWidth - layout.gridRight, layout.height, kRgbGrey);
   for (int row = layout.firstRow; row <= layout.lastRow; ++row) {
     state.dc = windowing.ClientContext();
     PaintRow(*state.dc, state, layout, state.list.Row(row), layout.RowTop(row));
@@ -73,7 +73,7 @@ void PaintGrid(MainWindowState& state, Windowing& windowing) {
     if (windowing.LeftButtonWaiting()) return;
   }
   const Rect& below = state.rects.belowRect;
-  FillBox(windowing, below.left, below.top, below.Width(), below.Height(), kWhite);
+  FillBox(windowing, below.left, below.top, below.Width(), below.Height(), kRgbWhite);
   state.painting = false;
   PaintMargin(state, windowing);
 }

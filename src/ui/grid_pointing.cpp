@@ -31,4 +31,10 @@ std::int16_t ZoomTopFor(const ListState& list, int y) {
   return static_cast<std::int16_t>(std::max(y + 1 - list.zoomRows / 2, 1));
 }
 
+void ZoomInAt(MainWindowState& state, int y) {
+  state.zoomed = true;
+  state.list.state.zoomTop = ZoomTopFor(state.list.state, y);
+  state.rects = ComputeGridRects(state.list.state, state.zoomed);
+}
+
 }  // namespace zorvex::ui

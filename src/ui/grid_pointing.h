@@ -30,4 +30,7 @@ std::int16_t PlyAt(const ListState& list, ClickRegion region, int x);
 // that row comes to the middle of the view, the view never starts above row 1.
 std::int16_t ZoomTopFor(const ListState& list, int y);
 
+// Zooms in for a click at y in the unzoomed grid and lays the grid out anew.
+void ZoomInAt(MainWindowState& state, int y);
+
 }  // namespace zorvex::ui

@@ -21,7 +21,9 @@ class HeadlessWindowing : public Windowing {
                             MessageButtons buttons) override;
   bool RunOpenDialog(std::string&) override { return false; }
   bool RunSaveDialog(std::string&) override { return false; }
-  std::int16_t RunDialog(const DialogTemplate&, DialogHandler&) override { return kIdCancel; }
+  std::int16_t RunDialog(const resources::DialogTemplate&, DialogHandler&) override {
+    return resources::kIdCancel;
+  }
   bool LeftButtonWaiting() override { return false; }
   void CloseMainWindow() override {}
 

@@ -21,7 +21,7 @@ Rect InfoBoxRect(int gridHeight) {
 void ShowInfoBox(Windowing& windowing, int gridHeight, std::string_view text) {
   const Rect box = InfoBoxRect(gridHeight);
   const std::unique_ptr<DrawingContext> dc = windowing.ClientContext();
-  dc->FillRect({0, box.top - 3, kClientWidth, box.bottom + 3}, kWhite);
+  dc->FillRect({0, box.top - 3, kClientWidth, box.bottom + 3}, kRgbWhite);
   dc->DrawWrappedText(box, text);
 }
 

@@ -158,7 +158,7 @@ void MainWindow::SortSettings() {
 }
 
 void MainWindow::ShowAbout() {
-  const DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutBoxName);
+  const resources::DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutBoxName);
   if (about == nullptr) return;
   DialogHandler noLogic;
   windowing_.RunDialog(*about, noLogic);
@@ -211,9 +211,7 @@ void MainWindow::LeftClickOnList(Point at) {
 }
 
 void MainWindow::ZoomIn(int y) {
-  state_.zoomed = true;
-  state_.list.state.zoomTop = ZoomTopFor(state_.list.state, y);
-  state_.rects = ComputeGridRects(state_.list.state, state_.zoomed);
+  ZoomInAt(state_, y);
   windowing_.RequestRepaint(true);
 }
 

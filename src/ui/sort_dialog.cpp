@@ -71,10 +71,11 @@ void SortDialog::StepFrom(int delta, DialogControls& controls) {
 
 bool RunSortSettings(SortTransfer& transfer, ListState& state, Windowing& window) {
   FillSortTransfer(state, transfer);
-  const DialogTemplate* dialog = resources::FindDialogTemplate(resources::kSortDialogName);
+  const resources::DialogTemplate* dialog =
+      resources::FindDialogTemplate(resources::kSortDialogName);
   if (dialog == nullptr) return false;
   SortDialog handler(transfer, state);
-  if (window.RunDialog(*dialog, handler) != kIdOk) return false;
+  if (window.RunDialog(*dialog, handler) != resources::kIdOk) return false;
   ApplySortTransfer(transfer, state);
   return true;
 }

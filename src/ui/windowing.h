@@ -1,8 +1,7 @@
 #pragma once
 // The operations the program needs from a windowing toolkit. The window logic
-// and the game list are written against these alone, so they build and run
-// without a display; the program supplies a Qt implementation, the tests a
-// recording fake.
+// is written against these alone, so it builds and runs without a display;
+// the program supplies a Qt implementation, the tests a recording fake.
 //
 // Colours are 0x00BBGGRR. Rectangles are left, top (inclusive) to right,
 // bottom (exclusive), in client pixels.
@@ -11,7 +10,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "gamelist/list_window.h"
+#include "resources/dialog_template.h"
 
 namespace zorvex::ui {
 
@@ -49,31 +50,6 @@ class DrawingContext {
 
 enum class Cursor { Arrow, Wait, Cross };
 
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
-
-// Dialog templates, in dialog units.
-enum class ControlKind { Edit, PushButton, DefaultPushButton, StaticText, CheckBox, Icon };
-
-struct ControlTemplate {
-  std::int16_t id = -1;  // -1: a control nobody addresses
-  ControlKind kind = ControlKind::StaticText;
-  std::string text;
-  int x = 0, y = 0, width = 0, height = 0;
-  int maxLength = 0;  // edit fields: 0 = no limit
-  bool tabStop = true;
-};
-
-struct DialogTemplate {
-  std::string name;
-  std::string caption;
-  int x = 0, y = 0, width = 0, height = 0;
-  std::vector<ControlTemplate> controls;
-};
-
-inline constexpr std::int16_t kIdOk = 1;
-inline constexpr std::int16_t kIdCancel = 2;
-
 // The controls of an open dialog.
 class DialogControls {
  public:
@@ -96,26 +72,28 @@ class DialogHandler {
   virtual void ButtonPressed(std::int16_t, DialogControls&) {}
 };
 
-class Windowing {
+// Also what the game list needs from the window: its message boxes and the
+// countdown's text while a file loads.
+class Windowing : public ListWindow {
  public:
-  virtual ~Windowing() = default;
-
   virtual std::unique_ptr<DrawingContext> ClientContext() = 0;
+  // Draws through a client context of its own.
+  void DrawText(int x, int y, std::string_view text) final {
+    ClientContext()->DrawText(x, y, text);
+  }
   // Asks for the whole client area to be painted, with or without erasing the
   // background first.
   virtual void RequestRepaint(bool erase) = 0;
   // Sets the mouse cursor and returns the one shown before.
   virtual Cursor SetCursor(Cursor cursor) = 0;
-  // A modal message box without icon.
-  virtual MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                    MessageButtons buttons) = 0;
   // The standard file dialogs. fileName holds the initial text ("*.PGN" or a
   // name) and receives the chosen name; true when the user confirmed.
   virtual bool RunOpenDialog(std::string& fileName) = 0;
   virtual bool RunSaveDialog(std::string& fileName) = 0;
   // Runs a template dialog modally; returns the identifier of the button that
   // closed it (kIdOk or kIdCancel).
-  virtual std::int16_t RunDialog(const DialogTemplate& dialog, DialogHandler& handler) = 0;
+  virtual std::int16_t RunDialog(const resources::DialogTemplate& dialog,
+                                 DialogHandler& handler) = 0;
   // Whether a left-button press is waiting in the input queue (it stays there).
   virtual bool LeftButtonWaiting() = 0;
   // Closes the main window, which ends the program.

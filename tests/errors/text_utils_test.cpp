@@ -109,6 +109,34 @@ TEST(ReplaceFirst, KeepsCapacityAndGuardsEndlessRepeats) {
   EXPECT_FALSE(ReplaceFirst("x", "", empty_old));
 }
 
+TEST(ReplaceEvery, RepeatsWithinTheCapacity) {
+  struct Case {
+    const char* text;
+    const char* newText;
+    const char* oldText;
+    std::size_t capacity;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"2001.??.??", "", ".??", kShortTextMax, "2001"},
+      {"000", "0-0", "00", kShortTextMax, "0-0-0"},
+      // Each step is cut to a move token's 8 characters.
+      {"0000000", "0-0", "00", 8, "0-0-0-0-"},
+      {"e4", "x", "", kShortTextMax, "e4"},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.text;
+    ReplaceEvery(c.newText, c.oldText, s, c.capacity);
+    EXPECT_EQ(s, c.expected) << c.text;
+  }
+}
+
+TEST(UpperCase, OnlyTheAsciiLetters) {
+  std::string s = "az AZ @[`{ 09 \xE9\xFF";
+  UpperCase(s);
+  EXPECT_EQ(s, "AZ AZ @[`{ 09 \xE9\xFF");
+}
+
 TEST(ReplaceFirstZ, GrowsThroughWorkAndShrinksInPlace) {
   char s[32] = "1. e4 1. d4";
   char work[32];

@@ -177,7 +177,7 @@ TEST_F(LoadGamesTest, ABadMoveEndsWith999) {
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].text, "Bad move: (2...{good})");
   EXPECT_EQ(window.messages[0].caption, "Error");
-  EXPECT_EQ(window.messages[0].buttons, ui::MessageButtons::Ok);
+  EXPECT_EQ(window.messages[0].buttons, MessageButtons::Ok);
 }
 
 TEST_F(LoadGamesTest, ASecondLoadReplacesTheFirst) {

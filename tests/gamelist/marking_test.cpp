@@ -130,14 +130,14 @@ TEST_F(MarkingTest, NothingToSave) {
 TEST_F(MarkingTest, OverwriteQuestion) {
   { std::ofstream(state_.saveFileName, std::ios::binary) << "earlier"; }
   Mark({1});
-  window_.messageAnswers = {ui::MessageAnswer::Cancel, ui::MessageAnswer::Ok};
+  window_.messageAnswers = {MessageAnswer::Cancel, MessageAnswer::Ok};
   state_.needSaveName = false;
 
   SaveMarked(list_, true, state_, window_);
   ASSERT_EQ(window_.messages.size(), 1u);
   EXPECT_EQ(window_.messages[0].text, "Overwrite existing " + state_.saveFileName + "?");
   EXPECT_EQ(window_.messages[0].caption, "Note");
-  EXPECT_EQ(window_.messages[0].buttons, ui::MessageButtons::OkCancel);
+  EXPECT_EQ(window_.messages[0].buttons, MessageButtons::OkCancel);
   EXPECT_EQ(ReadBytes(state_.saveFileName), "earlier");
   EXPECT_TRUE(state_.needSaveName);
 

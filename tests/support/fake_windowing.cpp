@@ -31,8 +31,8 @@ namespace {
 // Controls of a scripted dialog, initialised from the template's texts.
 class FakeControls final : public ui::DialogControls {
  public:
-  explicit FakeControls(const ui::DialogTemplate& dialog) {
-    for (const ui::ControlTemplate& control : dialog.controls) {
+  explicit FakeControls(const resources::DialogTemplate& dialog) {
+    for (const resources::ControlTemplate& control : dialog.controls) {
       if (control.id >= 0) {
         texts_[control.id] = control.text;
         maxLength_[control.id] = control.maxLength;
@@ -63,7 +63,8 @@ class FakeControls final : public ui::DialogControls {
 
 }  // namespace
 
-FakeWindowing::FakeWindowing() : canvas_(static_cast<std::size_t>(kWidth * kHeight), kBackground) {}
+FakeWindowing::FakeWindowing()
+    : canvas_(static_cast<std::size_t>(kClientWidth * kClientHeight), kBackground) {}
 
 void FakeWindowing::ClearCanvas(ui::Rgb colour) {
   std::fill(canvas_.begin(), canvas_.end(), colour);
@@ -71,10 +72,11 @@ void FakeWindowing::ClearCanvas(ui::Rgb colour) {
 
 void FakeWindowing::Fill_(const ui::Rect& rect, ui::Rgb colour) {
   fills.push_back({rect, colour});
-  const int left = std::max(rect.left, 0), right = std::min(rect.right, kWidth);
-  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, kHeight);
+  const int left = std::max(rect.left, 0), right = std::min(rect.right, kClientWidth);
+  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, kClientHeight);
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) canvas_[static_cast<std::size_t>(y * kWidth + x)] = colour;
+    for (int x = left; x < right; ++x)
+      canvas_[static_cast<std::size_t>(y * kClientWidth + x)] = colour;
   }
 }
 
@@ -89,11 +91,11 @@ ui::Cursor FakeWindowing::SetCursor(ui::Cursor cursor) {
   return std::exchange(cursor_, cursor);
 }
 
-ui::MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
-                                             ui::MessageButtons buttons) {
+MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
+                                         MessageButtons buttons) {
   messages.push_back({std::string(text), std::string(caption), buttons});
-  if (messageAnswers.empty()) return ui::MessageAnswer::Ok;
-  const ui::MessageAnswer answer = messageAnswers.front();
+  if (messageAnswers.empty()) return MessageAnswer::Ok;
+  const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();
   return answer;
 }
@@ -121,18 +123,18 @@ bool FakeWindowing::RunSaveDialog(std::string& fileName) {
   return Answer(saveAnswers, fileName);
 }
 
-std::int16_t FakeWindowing::RunDialog(const ui::DialogTemplate& dialog,
+std::int16_t FakeWindowing::RunDialog(const resources::DialogTemplate& dialog,
                                       ui::DialogHandler& handler) {
   dialogsRun.push_back(dialog.name);
   FakeControls controls(dialog);
   handler.TransferIn(controls);
-  std::int16_t result = ui::kIdCancel;
+  std::int16_t result = resources::kIdCancel;
   if (!dialogScripts.empty()) {
     DialogScript script = std::move(dialogScripts.front());
     dialogScripts.pop_front();
     result = script(dialog, handler, controls);
   }
-  if (result == ui::kIdOk) handler.TransferOut(controls);
+  if (result == resources::kIdOk) handler.TransferOut(controls);
   return result;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A windowing fake for tests: draws into a 640 x 443 pixel canvas (so tests
+// A windowing fake for tests: draws into a canvas of the client area (so tests
 // can read colours at chosen pixels), records every fill, text, message,
 // cursor change and repaint request, and answers message boxes, file dialogs
 // and template dialogs from a script.
@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "gamelist/client_area.h"
 #include "ui/windowing.h"
 
 namespace zorvex::testing {
 
 class FakeWindowing final : public ui::Windowing {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 443;
   static constexpr ui::Rgb kBackground = 0x00F0F0F0;
 
   struct Fill {
@@ -31,26 +30,29 @@ class FakeWindowing final : public ui::Windowing {
   };
   struct Message {
     std::string text, caption;
-    ui::MessageButtons buttons;
+    MessageButtons buttons;
   };
   // A scripted template dialog: may change controls, then closes with `result`.
-  using DialogScript = std::function<std::int16_t(const ui::DialogTemplate&, ui::DialogHandler&,
-                                                  ui::DialogControls&)>;
+  using DialogScript = std::function<std::int16_t(const resources::DialogTemplate&,
+                                                  ui::DialogHandler&, ui::DialogControls&)>;
 
   FakeWindowing();
 
   std::unique_ptr<ui::DrawingContext> ClientContext() override;
   void RequestRepaint(bool erase) override;
   ui::Cursor SetCursor(ui::Cursor cursor) override;
-  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                ui::MessageButtons buttons) override;
+  MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                            MessageButtons buttons) override;
   bool RunOpenDialog(std::string& fileName) override;
   bool RunSaveDialog(std::string& fileName) override;
-  std::int16_t RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) override;
+  std::int16_t RunDialog(const resources::DialogTemplate& dialog,
+                         ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override { ++closeRequests; }
 
-  ui::Rgb Pixel(int x, int y) const { return canvas_[static_cast<std::size_t>(y * kWidth + x)]; }
+  ui::Rgb Pixel(int x, int y) const {
+    return canvas_[static_cast<std::size_t>(y * kClientWidth + x)];
+  }
   void ClearCanvas(ui::Rgb colour = kBackground);
   // The cursor now shown.
   ui::Cursor CurrentCursor() const { return cursor_; }
@@ -69,10 +71,10 @@ class FakeWindowing final : public ui::Windowing {
   int closeRequests = 0;
 
   // Scripts.
-  std::deque<ui::MessageAnswer> messageAnswers;  // default: OK
-  std::deque<std::string> openAnswers;           // empty string: cancelled
-  std::deque<std::string> saveAnswers;           // empty string: cancelled
-  std::deque<DialogScript> dialogScripts;        // default: Cancel
+  std::deque<MessageAnswer> messageAnswers;  // default: OK
+  std::deque<std::string> openAnswers;       // empty string: cancelled
+  std::deque<std::string> saveAnswers;       // empty string: cancelled
+  std::deque<DialogScript> dialogScripts;    // default: Cancel
   // The first `leftButtonWaitingAfter` queries answer false, the next true.
   int leftButtonWaitingAfter = -1;  // -1: never waiting
 

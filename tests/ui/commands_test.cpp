@@ -68,7 +68,7 @@ TEST_F(CommandTest, InterruptedPaintHoldsUntilRefresh) {
   EXPECT_FALSE(State().painting);
   window.Paint();
   EXPECT_FALSE(windowing.fills.empty());
-  EXPECT_TRUE(AllPixels(windowing, {0, 8, 640, 442}, kWhite));
+  EXPECT_TRUE(AllPixels(windowing, {0, 8, 640, 442}, kRgbWhite));
 }
 
 TEST_F(CommandTest, InterruptedPaintHoldsUntilAMarkChanges) {
@@ -161,9 +161,9 @@ TEST_F(CommandTest, ExitClosesTheMainWindow) {
 TEST_F(CommandTest, AboutRunsTheAboutBoxTemplate) {
   std::string caption;
   windowing.dialogScripts.push_back(
-      [&](const DialogTemplate& dialog, DialogHandler&, DialogControls&) {
+      [&](const resources::DialogTemplate& dialog, DialogHandler&, DialogControls&) {
         caption = dialog.caption;
-        return kIdOk;
+        return resources::kIdOk;
       });
   window.Command(command::kAbout);
   EXPECT_EQ(windowing.dialogsRun, (std::vector<std::string>{"ABOUTBOX"}));

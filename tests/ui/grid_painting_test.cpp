@@ -36,16 +36,16 @@ TEST(PaintGrid, ThreeGamesLeaveTheRulerAndWhiteDownTo442) {
 
   EXPECT_FALSE(state.painting);
   EXPECT_TRUE(AllPixels(w, {Column(1), 0, Column(11), 3}, kCell));
-  EXPECT_TRUE(AllPixels(w, {Column(11), 0, 544, 3}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 3}, kGrey));
+  EXPECT_TRUE(AllPixels(w, {Column(11), 0, 544, 3}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 3}, kRgbGrey));
   // The ruler, y = 3..6: the first ply of the range red, Black's plies black.
-  EXPECT_TRUE(AllPixels(w, {Column(1), 3, Column(2), 6}, kRed));
-  EXPECT_TRUE(AllPixels(w, {Column(2), 3, Column(3), 6}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {Column(3), 3, Column(4), 6}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {Column(56), 3, 544, 6}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {544, 3, 640, 6}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {0, 3, 40, 6}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {0, 6, 640, 442}, kWhite));
+  EXPECT_TRUE(AllPixels(w, {Column(1), 3, Column(2), 6}, kRgbRed));
+  EXPECT_TRUE(AllPixels(w, {Column(2), 3, Column(3), 6}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {Column(3), 3, Column(4), 6}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {Column(56), 3, 544, 6}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {544, 3, 640, 6}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {0, 3, 40, 6}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {0, 6, 640, 442}, kRgbWhite));
   // The last pixel row is not the window's to paint.
   EXPECT_TRUE(AllPixels(w, {0, 442, 640, 443}, FakeWindowing::kBackground));
   EXPECT_TRUE(NoEmptyFills(w));
@@ -70,13 +70,13 @@ TEST_P(RowEndTest, GameEndingInsideTheRangeIsPaddedInItsResultColour) {
   EXPECT_TRUE(AllPixels(w, {Column(20), 0, Column(21), 1}, 0x102030));
   EXPECT_TRUE(AllPixels(w, {Column(21), 0, 544, 1}, GetParam().padding));
   // No excess bar.
-  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kGrey));
+  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kRgbGrey));
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RowEndTest,
-                         ::testing::Values(RowEndCase{"WhiteWon", 1, kWhite},
-                                           RowEndCase{"Draw", 2, kGreen},
-                                           RowEndCase{"BlackWon", 3, kBlack},
+                         ::testing::Values(RowEndCase{"WhiteWon", 1, kRgbWhite},
+                                           RowEndCase{"Draw", 2, kRgbGreen},
+                                           RowEndCase{"BlackWon", 3, kRgbBlack},
                                            RowEndCase{"NoResult", 0, 0x102030},
                                            RowEndCase{"UnknownCode", 9, 0x102030}),
                          [](const auto& row) { return row.param.name; });
@@ -93,8 +93,8 @@ TEST(PaintGrid, RowWithoutPositionOrResultIsGreyWhateverCameBefore) {
   FakeWindowing w;
   MainWindowState state = ShownState(LoadedList({{Repeated(20, kCell), 3}, {Colours({}), 0}}));
   PaintGrid(state, w);
-  EXPECT_TRUE(AllPixels(w, {Column(21), 0, 544, 1}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {40, 1, 544, 2}, kGrey));
+  EXPECT_TRUE(AllPixels(w, {Column(21), 0, 544, 1}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {40, 1, 544, 2}, kRgbGrey));
   EXPECT_TRUE(NoEmptyFills(w));
 }
 
@@ -110,12 +110,12 @@ TEST(PaintGrid, ExcessBarsRoundHalvesToEven) {
   MainWindowState state = ShownState(LoadedList({longest, threePast, onePast, exact, shortLength}));
   PaintGrid(state, w);
 
-  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {544, 1, 548, 2}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {548, 1, 640, 2}, kGrey));
-  EXPECT_TRUE(AllPixels(w, {544, 2, 546, 3}, kGreen));
-  EXPECT_TRUE(AllPixels(w, {546, 2, 640, 3}, kGrey));
-  EXPECT_TRUE(AllPixels(w, {544, 3, 640, 5}, kGrey));
+  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {544, 1, 548, 2}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {548, 1, 640, 2}, kRgbGrey));
+  EXPECT_TRUE(AllPixels(w, {544, 2, 546, 3}, kRgbGreen));
+  EXPECT_TRUE(AllPixels(w, {546, 2, 640, 3}, kRgbGrey));
+  EXPECT_TRUE(AllPixels(w, {544, 3, 640, 5}, kRgbGrey));
   EXPECT_TRUE(AllPixels(w, {Column(1), 0, 544, 5}, kCell));
   EXPECT_TRUE(NoEmptyFills(w));
 }
@@ -126,10 +126,10 @@ TEST(PaintGrid, LongestGameOf126PliesReaches640) {
       ShownState(LoadedList({{Repeated(56, kCell), 1, 126}, {Repeated(56, kCell), 3, 100}}));
   ASSERT_NEAR(state.list.state.excessScale, 96.0 / 70, 1e-12);
   PaintGrid(state, w);
-  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kWhite));
+  EXPECT_TRUE(AllPixels(w, {544, 0, 640, 1}, kRgbWhite));
   // 44 x 96 / 70 = 60.34 pixels.
-  EXPECT_TRUE(AllPixels(w, {544, 1, 604, 2}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {604, 1, 640, 2}, kGrey));
+  EXPECT_TRUE(AllPixels(w, {544, 1, 604, 2}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {604, 1, 640, 2}, kRgbGrey));
 }
 
 class HighlightTest : public ::testing::Test {
@@ -148,7 +148,7 @@ class HighlightTest : public ::testing::Test {
 TEST_F(HighlightTest, SharedCellsAreYellow) {
   PaintGrid(state, w);
   EXPECT_TRUE(AllPixels(w, {Column(1), 0, Column(21), 1}, kCell));
-  EXPECT_TRUE(AllPixels(w, {Column(1), 1, Column(9), 2}, kYellow));
+  EXPECT_TRUE(AllPixels(w, {Column(1), 1, Column(9), 2}, kRgbYellow));
   EXPECT_TRUE(AllPixels(w, {Column(9), 1, Column(21), 2}, 0x706050));
 }
 
@@ -156,7 +156,7 @@ TEST_F(HighlightTest, SharedCellsArePureBlueWhenOnlyBlueIsLeft) {
   state.filters = {false, false, true, true};
   PaintGrid(state, w);
   EXPECT_TRUE(AllPixels(w, {Column(1), 0, Column(21), 1}, 0x400000));
-  EXPECT_TRUE(AllPixels(w, {Column(1), 1, Column(9), 2}, kBlue));
+  EXPECT_TRUE(AllPixels(w, {Column(1), 1, Column(9), 2}, kRgbBlue));
   EXPECT_TRUE(AllPixels(w, {Column(9), 1, Column(21), 2}, 0x700000));
 }
 
@@ -198,11 +198,11 @@ TEST(PaintGrid, ZoomedRowsAreSquareCellsFromZoomTop) {
   EXPECT_TRUE(AllPixels(w, {40, 0, 544, 9}, 80 << 8));
   EXPECT_TRUE(AllPixels(w, {40, 9, 544, 18}, 81 << 8));
   EXPECT_TRUE(AllPixels(w, {40, 369, 544, 378}, 121 << 8));
-  EXPECT_TRUE(AllPixels(w, {Column(1), 378, Column(2), 381}, kRed));
-  EXPECT_TRUE(AllPixels(w, {0, 381, 640, 442}, kWhite));
+  EXPECT_TRUE(AllPixels(w, {Column(1), 378, Column(2), 381}, kRgbRed));
+  EXPECT_TRUE(AllPixels(w, {0, 381, 640, 442}, kRgbWhite));
   // Order bar of row 80: Round(40 x 80 / 150) = 21 pixels, a cell high.
-  EXPECT_TRUE(AllPixels(w, {0, 0, 19, 9}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {19, 0, 40, 9}, kBlack));
+  EXPECT_TRUE(AllPixels(w, {0, 0, 19, 9}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {19, 0, 40, 9}, kRgbBlack));
 }
 
 TEST(PaintGrid, RangeWiderThanTheWindowDrawsNoEmptyExcess) {
@@ -224,11 +224,11 @@ TEST(PaintMargin, MarkedRowsShowARedStripeUpToTheirWhiteBar) {
   PaintMargin(state, w);
 
   EXPECT_FALSE(state.painting);
-  EXPECT_TRUE(AllPixels(w, {0, 0, 27, 1}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {27, 0, 40, 1}, kBlack));
-  EXPECT_TRUE(AllPixels(w, {0, 1, 13, 2}, kRed));
-  EXPECT_TRUE(AllPixels(w, {13, 1, 40, 2}, kWhite));
-  EXPECT_TRUE(AllPixels(w, {0, 2, 40, 3}, kBlack));
+  EXPECT_TRUE(AllPixels(w, {0, 0, 27, 1}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {27, 0, 40, 1}, kRgbBlack));
+  EXPECT_TRUE(AllPixels(w, {0, 1, 13, 2}, kRgbRed));
+  EXPECT_TRUE(AllPixels(w, {13, 1, 40, 2}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(w, {0, 2, 40, 3}, kRgbBlack));
 }
 
 TEST(PaintMargin, RulerMarksTheFirstPlyOfTheRangeRed) {
@@ -237,9 +237,9 @@ TEST(PaintMargin, RulerMarksTheFirstPlyOfTheRangeRed) {
   state.list.state.fromPly = 19;
   PaintMargin(state, w);
 
-  EXPECT_TRUE(AllPixels(w, {Column(19), 3, Column(20), 6}, kRed));
+  EXPECT_TRUE(AllPixels(w, {Column(19), 3, Column(20), 6}, kRgbRed));
   for (int ply : {2, 4, 18, 20, 56}) {
-    EXPECT_TRUE(AllPixels(w, {Column(ply), 3, Column(ply + 1), 6}, kBlack)) << ply;
+    EXPECT_TRUE(AllPixels(w, {Column(ply), 3, Column(ply + 1), 6}, kRgbBlack)) << ply;
   }
   // Odd plies are left to the area below.
   for (int ply : {1, 17, 21, 55}) {

@@ -55,7 +55,7 @@ TEST_F(MouseTest, InformationBoxSitsTenPixelsBelowTheGrid) {
   window.LeftButtonDown({60, 4});
   ASSERT_EQ(WrappedTexts().size(), 1u);
   EXPECT_EQ(WrappedTexts()[0].box, (Rect{10, 20, 630, 70}));
-  EXPECT_TRUE(AllPixels(windowing, {0, 17, 640, 73}, kWhite));
+  EXPECT_TRUE(AllPixels(windowing, {0, 17, 640, 73}, kRgbWhite));
   EXPECT_TRUE(AllPixels(windowing, {0, 16, 640, 17}, FakeWindowing::kBackground));
   EXPECT_TRUE(AllPixels(windowing, {0, 73, 640, 74}, FakeWindowing::kBackground));
   // Not part of the grid's painting: nothing else was drawn.
@@ -137,8 +137,8 @@ TEST_F(MouseTest, ZoomClickInTheMarkColumnRenumbersTheBarsInstead) {
   const std::vector<int> bars = {2, 5, 8, 10, 12, 15, 18, 20, 22, 25, 28, 30, 32, 35, 38, 40};
   for (int row = 1; row <= 16; ++row) EXPECT_EQ(State().list.Row(row).orderBar, bars[row - 1]);
   // The margin shows them at once.
-  EXPECT_TRUE(AllPixels(windowing, {0, 0, 38, 1}, kWhite));
-  EXPECT_TRUE(AllPixels(windowing, {38, 0, 40, 1}, kBlack));
+  EXPECT_TRUE(AllPixels(windowing, {0, 0, 38, 1}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(windowing, {38, 0, 40, 1}, kRgbBlack));
   EXPECT_TRUE(WrappedTexts().empty());
 }
 
@@ -183,9 +183,9 @@ TEST_F(MouseTest, RightClickBelowTheListMarksTheLastGame) {
   EXPECT_EQ(State().list.Row(3).marked, 0);
   EXPECT_EQ(State().mousePoint, (Point{5, 2}));
   // The margin shows the marks at once.
-  EXPECT_TRUE(AllPixels(windowing, {0, 0, 27, 1}, kRed));
-  EXPECT_TRUE(AllPixels(windowing, {27, 0, 40, 1}, kWhite));
-  EXPECT_TRUE(AllPixels(windowing, {0, 2, 40, 3}, kBlack));
+  EXPECT_TRUE(AllPixels(windowing, {0, 0, 27, 1}, kRgbRed));
+  EXPECT_TRUE(AllPixels(windowing, {27, 0, 40, 1}, kRgbWhite));
+  EXPECT_TRUE(AllPixels(windowing, {0, 2, 40, 3}, kRgbBlack));
 }
 
 TEST_F(MouseTest, InsertMarksDownwardFromTheClickedGame) {

@@ -115,7 +115,7 @@ TEST(OpenFile, RealFileShowsItsGamesAndTheirStoredTexts) {
   ASSERT_FALSE(halt.has_value()) << "halted with " << *halt;
 
   EXPECT_EQ(window.State().list.state.count, 3);
-  EXPECT_TRUE(AllPixels(windowing, {0, 6, 640, 10}, kWhite));
+  EXPECT_TRUE(AllPixels(windowing, {0, 6, 640, 10}, kRgbWhite));
   const std::int16_t game = window.State().list.Row(3).gameNumber;
   ASSERT_EQ(windowing.texts.back().text, GameInfoText(StoredGames().Game(game).text, game, 3));
   EXPECT_NE(windowing.texts.back().text.find("#" + std::to_string(game)), std::string::npos);

@@ -123,11 +123,12 @@ TEST_F(SaveCommandsTest, MarksTravelWithTheirGamesWhenTheSettingsSort) {
   OpenFixture();
   const std::int16_t marked = window_.State().list.Row(2).gameNumber;
   window_.RightButtonDown({5, 1});
-  windowing_.dialogScripts.push_back([](const DialogTemplate&, DialogHandler&, DialogControls& c) {
-    c.SetChecked(resources::sort_dialog::kSortBack, true);
-    c.SetText(resources::sort_dialog::kFrom, "2b");
-    return kIdOk;
-  });
+  windowing_.dialogScripts.push_back(
+      [](const resources::DialogTemplate&, DialogHandler&, DialogControls& c) {
+        c.SetChecked(resources::sort_dialog::kSortBack, true);
+        c.SetText(resources::sort_dialog::kFrom, "2b");
+        return resources::kIdOk;
+      });
   window_.Command(command::kSortSettings);
   EXPECT_TRUE(window_.State().list.state.sortBack);
   EXPECT_EQ(window_.State().list.state.fromPly, 4);
@@ -138,10 +139,11 @@ TEST_F(SaveCommandsTest, MarksTravelWithTheirGamesWhenTheSettingsSort) {
 }
 
 TEST_F(SaveCommandsTest, SettingsWithoutAFileOnlyStoreTheRange) {
-  windowing_.dialogScripts.push_back([](const DialogTemplate&, DialogHandler&, DialogControls& c) {
-    c.SetText(resources::sort_dialog::kTo, "10w");
-    return kIdOk;
-  });
+  windowing_.dialogScripts.push_back(
+      [](const resources::DialogTemplate&, DialogHandler&, DialogControls& c) {
+        c.SetText(resources::sort_dialog::kTo, "10w");
+        return resources::kIdOk;
+      });
   window_.Command(command::kSortSettings);
   EXPECT_EQ(window_.State().list.state.toPly, 19);
   EXPECT_EQ(window_.State().sortTransfer.toText, "10w");

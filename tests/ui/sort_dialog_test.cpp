@@ -38,7 +38,7 @@ TEST(ApplySortTransfer, ValidatesTheRange) {
 // Presses the buttons in order, then closes the dialog with `close`.
 testing::FakeWindowing::DialogScript Press(std::vector<std::int16_t> buttons, std::int16_t close,
                                            std::string from = {}, std::string to = {}) {
-  return [=](const DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
+  return [=](const resources::DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
     for (std::int16_t id : buttons) handler.ButtonPressed(id, controls);
     if (!from.empty()) controls.SetText(ids::kFrom, from);
     if (!to.empty()) controls.SetText(ids::kTo, to);
@@ -53,7 +53,7 @@ TEST(RunSortSettings, OpensWithTheSettingsAndAppliesThemOnOk) {
   std::string shownFrom, shownTo;
   bool shownSortOnOpen = false;
   window.dialogScripts.push_back(
-      [&](const DialogTemplate& dialog, DialogHandler&, DialogControls& controls) {
+      [&](const resources::DialogTemplate& dialog, DialogHandler&, DialogControls& controls) {
         EXPECT_EQ(dialog.name, "SORT_DLG");
         shownFrom = controls.Text(ids::kFrom);
         shownTo = controls.Text(ids::kTo);
@@ -61,7 +61,7 @@ TEST(RunSortSettings, OpensWithTheSettingsAndAppliesThemOnOk) {
         controls.SetText(ids::kFrom, "5b");
         controls.SetText(ids::kTo, "30w");
         controls.SetChecked(ids::kSortBack, true);
-        return kIdOk;
+        return resources::kIdOk;
       });
   EXPECT_TRUE(RunSortSettings(transfer, state, window));
   EXPECT_EQ(shownFrom, "1w");
@@ -78,16 +78,18 @@ TEST(RunSortSettings, StepsStayAfterCancelButNothingElseChanges) {
   SortTransfer transfer;
   ListState state;
   window.dialogScripts.push_back(
-      Press({ids::kStepUp, ids::kStepUp, ids::kStepUp}, kIdCancel, "", "1w"));
+      Press({ids::kStepUp, ids::kStepUp, ids::kStepUp}, resources::kIdCancel, "", "1w"));
   EXPECT_FALSE(RunSortSettings(transfer, state, window));
   EXPECT_EQ(state.fromPly, 4);
   EXPECT_EQ(state.toPly, 56);
 
   // "<" never goes below 1w; ">" stops at ply 255.
-  window.dialogScripts.push_back(Press(std::vector<std::int16_t>(10, ids::kStepDown), kIdCancel));
+  window.dialogScripts.push_back(
+      Press(std::vector<std::int16_t>(10, ids::kStepDown), resources::kIdCancel));
   RunSortSettings(transfer, state, window);
   EXPECT_EQ(state.fromPly, 1);
-  window.dialogScripts.push_back(Press(std::vector<std::int16_t>(300, ids::kStepUp), kIdCancel));
+  window.dialogScripts.push_back(
+      Press(std::vector<std::int16_t>(300, ids::kStepUp), resources::kIdCancel));
   RunSortSettings(transfer, state, window);
   EXPECT_EQ(state.fromPly, 255);
 }
@@ -98,10 +100,10 @@ TEST(RunSortSettings, FromSteppedPastToThenCancelledStaysAboveTo) {
   ListState state;
   std::string shown;
   window.dialogScripts.push_back(
-      [&](const DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
+      [&](const resources::DialogTemplate&, DialogHandler& handler, DialogControls& controls) {
         for (int i = 0; i < 58; ++i) handler.ButtonPressed(ids::kStepUp, controls);
         shown = controls.Text(ids::kFrom);
-        return kIdCancel;
+        return resources::kIdCancel;
       });
   RunSortSettings(transfer, state, window);
   EXPECT_EQ(shown, "30w");

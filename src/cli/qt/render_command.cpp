@@ -12,6 +12,7 @@
 #include "cli/qt/image_windowing.h"
 #include "cli/window_list.h"
 #include "errors/file_replacement.h"
+#include "gamelist/client_area.h"
 #include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
@@ -43,19 +44,14 @@ std::unique_ptr<QApplication> EnsureApplication() {
 bool ZoomAt(ui::MainWindowState& state, int y) {
   const ui::Point click{state.rects.gridRect.left, y};
   if (ui::RegionAt(state.rects, click) != ui::ClickRegion::Grid) return false;
-  state.zoomed = true;
-  state.list.state.zoomTop = ui::ZoomTopFor(state.list.state, y);
-  state.rects = ui::ComputeGridRects(state.list.state, state.zoomed);
+  ui::ZoomInAt(state, y);
   return true;
 }
 
 bool SavePng(const QImage& image, const std::string& fileName) {
-  const std::string temporary = TemporaryNameBeside(fileName);
-  if (!image.save(QFile::decodeName(QByteArray::fromStdString(temporary)), "PNG")) {
-    DiscardFile(temporary);
-    return false;
-  }
-  return MoveIntoPlace(temporary, fileName);
+  return ReplaceFile(fileName, [&](const std::string& name) {
+    return image.save(QFile::decodeName(QByteArray::fromStdString(name)), "PNG");
+  });
 }
 
 class RenderCommand final : public ParsedCommand {
@@ -80,14 +76,14 @@ class RenderCommand final : public ParsedCommand {
     if (output.empty()) return UsageError(err, "-o OUT.png is required");
     long zoomY = 0;
     const bool zoom = arguments.Has("--zoom-at");
-    if (zoom &&
-        !ReadNumber(arguments.ValueOr("--zoom-at", ""), 0, qt::ClientView::kHeight - 1, zoomY)) {
-      return UsageError(err, "--zoom-at needs a height from 0 to 442");
+    if (zoom && !ReadNumber(arguments.ValueOr("--zoom-at", ""), 0, kClientHeight - 1, zoomY)) {
+      return UsageError(err,
+                        "--zoom-at needs a height from 0 to " + std::to_string(kClientHeight - 1));
     }
 
     const std::unique_ptr<QApplication> application = EnsureApplication();
     qt::ClientView view;
-    view.resize(qt::ClientView::kWidth, qt::ClientView::kHeight);
+    view.resize(kClientWidth, kClientHeight);
     ImageWindowing windowing(view, err);
     auto state = std::make_unique<ui::MainWindowState>();
     OpenAsWindow(arguments.positionals[0], settings, *state, windowing);
@@ -99,7 +95,7 @@ class RenderCommand final : public ParsedCommand {
     ui::GridPaintEvents painter(*state, windowing);
     view.SetEvents(&painter);
     view.RequestPaint(true);
-    QImage shown(qt::ClientView::kWidth, qt::ClientView::kHeight, QImage::Format_RGB32);
+    QImage shown(kClientWidth, kClientHeight, QImage::Format_RGB32);
     view.render(&shown);
     view.SetEvents(nullptr);
     if (!SavePng(shown, output)) {

@@ -50,7 +50,7 @@ ClientView::ClientView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  setMinimumSize(kWidth, kHeight);
+  setMinimumSize(kClientWidth, kClientHeight);
   image_ = BlankImage(grid_);
 }
 

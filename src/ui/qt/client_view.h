@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "gamelist/client_area.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/window_events.h"
 
@@ -22,9 +23,6 @@ namespace zorvex::qt {
 
 class ClientView final : public QWidget {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 443;
-
   explicit ClientView(QWidget* parent = nullptr);
 
   // The logic that receives paint requests and input; nullptr: none.
@@ -54,7 +52,7 @@ class ClientView final : public QWidget {
   // follows with the next screen update.
   void Present(const QRect& area);
 
-  QSize sizeHint() const override { return {kWidth, kHeight}; }
+  QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -74,7 +72,7 @@ class ClientView final : public QWidget {
   ui::Point PointerAt(const QMouseEvent* event) const;
 
   ui::WindowEvents* events_ = nullptr;
-  QSize layoutSize_{kWidth, kHeight};
+  QSize layoutSize_{kClientWidth, kClientHeight};
   DeviceGrid grid_;
   QImage image_;
   QElapsedTimer presented_;

@@ -17,8 +17,6 @@ class MainFrame final : public QMainWindow {
  public:
   static constexpr const char* kTitle = "Zorvex";
   static constexpr const char* kIconName = "ZorvexIcon";
-  static constexpr int kClientWidth = ClientView::kWidth;
-  static constexpr int kClientHeight = ClientView::kHeight;
 
   // onClosed runs once the window has been closed and hidden.
   explicit MainFrame(std::function<void()> onClosed);

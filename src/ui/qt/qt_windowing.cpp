@@ -65,17 +65,17 @@ ui::Cursor QtWindowing::SetCursor(ui::Cursor cursor) {
   return previous;
 }
 
-ui::MessageAnswer QtWindowing::ShowMessage(std::string_view text, std::string_view caption,
-                                           ui::MessageButtons buttons) {
-  QMessageBox box(QMessageBox::NoIcon, DisplayText(caption), DisplayText(text),
-                  buttons == ui::MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                          : QMessageBox::Ok,
-                  &frame_);
+MessageAnswer QtWindowing::ShowMessage(std::string_view text, std::string_view caption,
+                                       MessageButtons buttons) {
+  QMessageBox box(
+      QMessageBox::NoIcon, DisplayText(caption), DisplayText(text),
+      buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+      &frame_);
   box.setObjectName(QStringLiteral("messageBox"));
   box.setTextFormat(Qt::PlainText);
   const int answer = box.exec();
   Uncovered();
-  return answer == QMessageBox::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::Cancel;
+  return answer == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
 bool QtWindowing::RunOpenDialog(std::string& fileName) {
@@ -110,7 +110,8 @@ bool QtWindowing::RunSaveDialog(std::string& fileName) {
   return true;
 }
 
-std::int16_t QtWindowing::RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) {
+std::int16_t QtWindowing::RunDialog(const resources::DialogTemplate& dialog,
+                                    ui::DialogHandler& handler) {
   TemplateDialog window(dialog, &frame_.Client());
   window.PlaceOver(frame_.Client());
   QtDialogControls controls(window);
@@ -120,7 +121,7 @@ std::int16_t QtWindowing::RunDialog(const ui::DialogTemplate& dialog, ui::Dialog
   const bool confirmed = window.exec() == QDialog::Accepted;
   if (confirmed) handler.TransferOut(controls);
   Uncovered();
-  return confirmed ? ui::kIdOk : ui::kIdCancel;
+  return confirmed ? resources::kIdOk : resources::kIdCancel;
 }
 
 bool QtWindowing::LeftButtonWaiting() { return LeftButtonPressWaiting(); }

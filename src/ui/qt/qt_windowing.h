@@ -18,15 +18,16 @@ class QtWindowing final : public ui::Windowing {
   std::unique_ptr<ui::DrawingContext> ClientContext() override;
   void RequestRepaint(bool erase) override;
   ui::Cursor SetCursor(ui::Cursor cursor) override;
-  ui::MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
-                                ui::MessageButtons buttons) override;
+  MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                            MessageButtons buttons) override;
   // A name whose last part holds "*" or "?" is the filter the dialog starts
   // on (in the folder before it, if any), matched without regard to case; any
   // other name is the one proposed. The chosen
   // name comes back whole, as the system spells it.
   bool RunOpenDialog(std::string& fileName) override;
   bool RunSaveDialog(std::string& fileName) override;
-  std::int16_t RunDialog(const ui::DialogTemplate& dialog, ui::DialogHandler& handler) override;
+  std::int16_t RunDialog(const resources::DialogTemplate& dialog,
+                         ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override;
 

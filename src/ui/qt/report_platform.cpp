@@ -48,7 +48,8 @@ std::unique_ptr<DialogMainWindow> QtReportPlatform::CreateApplication(const char
                                                                       const char* className,
                                                                       const char* iconName) {
   std::unique_ptr<QDialog> dialog;
-  if (const ui::DialogTemplate* dialogTemplate = resources::FindDialogTemplate(templateName)) {
+  if (const resources::DialogTemplate* dialogTemplate =
+          resources::FindDialogTemplate(templateName)) {
     dialog = BuildTemplateDialog(*dialogTemplate);
     dialog->setProperty("application", QString::fromLatin1(appName));
     dialog->setProperty("windowClass", QString::fromLatin1(className));

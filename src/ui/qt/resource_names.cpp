@@ -1,12 +1,14 @@
 #include "ui/qt/resource_names.h"
 
+#include "errors/text_utils.h"
+
 namespace zorvex::qt {
 
 QString ResourceKey(std::string_view name) {
   QString key;
   key.reserve(static_cast<qsizetype>(name.size()));
   for (const char c : name) {
-    key.append(QChar::fromLatin1(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c));
+    key.append(QChar::fromLatin1(AsciiUpper(c)));
   }
   return key;
 }

@@ -67,33 +67,34 @@ QLabel* MakeIcon(const QString& name, QWidget* parent) {
   return label;
 }
 
-QWidget* MakeControl(const ui::ControlTemplate& control, QDialog* dialog) {
+QWidget* MakeControl(const resources::ControlTemplate& control, QDialog* dialog) {
   const QString text = DisplayText(control.text);
   switch (control.kind) {
-    case ui::ControlKind::Edit: {
+    case resources::ControlKind::Edit: {
       auto* edit = new QLineEdit(text, dialog);
       if (control.maxLength > 0) edit->setMaxLength(control.maxLength);
       return edit;
     }
-    case ui::ControlKind::PushButton:
-    case ui::ControlKind::DefaultPushButton: {
+    case resources::ControlKind::PushButton:
+    case resources::ControlKind::DefaultPushButton: {
       auto* button = new QPushButton(text, dialog);
       button->setAutoDefault(false);
-      button->setDefault(control.kind == ui::ControlKind::DefaultPushButton);
+      button->setDefault(control.kind == resources::ControlKind::DefaultPushButton);
       return button;
     }
-    case ui::ControlKind::CheckBox:
+    case resources::ControlKind::CheckBox:
       return new QCheckBox(text, dialog);
-    case ui::ControlKind::Icon:
+    case resources::ControlKind::Icon:
       return MakeIcon(text, dialog);
-    case ui::ControlKind::StaticText:
+    case resources::ControlKind::StaticText:
       break;
   }
   return MakeStaticText(text, dialog);
 }
 
-Qt::FocusPolicy FocusOf(const ui::ControlTemplate& control) {
-  if (control.kind == ui::ControlKind::StaticText || control.kind == ui::ControlKind::Icon) {
+Qt::FocusPolicy FocusOf(const resources::ControlTemplate& control) {
+  if (control.kind == resources::ControlKind::StaticText ||
+      control.kind == resources::ControlKind::Icon) {
     return Qt::NoFocus;
   }
   return control.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
@@ -117,7 +118,7 @@ void LinkMnemonics(const std::vector<QWidget*>& widgets) {
 
 QString ControlObjectName(std::int16_t id) { return QStringLiteral("control%1").arg(id); }
 
-TemplateDialog::TemplateDialog(const ui::DialogTemplate& dialog, QWidget* owner)
+TemplateDialog::TemplateDialog(const resources::DialogTemplate& dialog, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       position_(dialog.x, dialog.y) {
@@ -128,10 +129,10 @@ TemplateDialog::TemplateDialog(const ui::DialogTemplate& dialog, QWidget* owner)
   setFixedSize(units.X(dialog.width), units.Y(dialog.height));
 }
 
-void TemplateDialog::AddControls(const ui::DialogTemplate& dialog) {
+void TemplateDialog::AddControls(const resources::DialogTemplate& dialog) {
   const DialogUnits units(font());
   std::vector<QWidget*> widgets;
-  for (const ui::ControlTemplate& control : dialog.controls) {
+  for (const resources::ControlTemplate& control : dialog.controls) {
     QWidget* widget = MakeControl(control, this);
     if (control.id >= 0) widget->setObjectName(ControlObjectName(control.id));
     widget->setFocusPolicy(FocusOf(control));
@@ -139,7 +140,7 @@ void TemplateDialog::AddControls(const ui::DialogTemplate& dialog) {
     int width = units.X(control.width);
     // A check box's box and text may need more room in this font than in the
     // one the template was made for: it grows to the right, inside the dialog.
-    if (control.kind == ui::ControlKind::CheckBox) {
+    if (control.kind == resources::ControlKind::CheckBox) {
       width = std::max(width, std::min(widget->sizeHint().width(), units.X(dialog.width) - left));
     }
     widget->setGeometry(left, units.Y(control.y), width, units.Y(control.height));
@@ -153,9 +154,9 @@ void TemplateDialog::AddControls(const ui::DialogTemplate& dialog) {
 }
 
 void TemplateDialog::ButtonPressed(std::int16_t id) {
-  if (id == ui::kIdOk) {
+  if (id == resources::kIdOk) {
     accept();
-  } else if (id == ui::kIdCancel) {
+  } else if (id == resources::kIdCancel) {
     reject();
   } else if (listener_) {
     listener_(id);
@@ -185,12 +186,12 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
   for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     if (target == nullptr && button->isDefault()) target = button;
   }
-  if (target == nullptr) target = qobject_cast<QPushButton*>(Control(ui::kIdOk));
+  if (target == nullptr) target = qobject_cast<QPushButton*>(Control(resources::kIdOk));
   if (target != nullptr && target->isEnabled()) target->click();
   event->accept();
 }
 
-std::unique_ptr<QDialog> BuildTemplateDialog(const ui::DialogTemplate& dialog) {
+std::unique_ptr<QDialog> BuildTemplateDialog(const resources::DialogTemplate& dialog) {
   return std::make_unique<TemplateDialog>(dialog);
 }
 

@@ -21,7 +21,7 @@ namespace zorvex::qt {
 // the focused push button, else the default one, else OK.
 class TemplateDialog final : public QDialog {
  public:
-  explicit TemplateDialog(const ui::DialogTemplate& dialog, QWidget* owner = nullptr);
+  explicit TemplateDialog(const resources::DialogTemplate& dialog, QWidget* owner = nullptr);
 
   void SetButtonListener(std::function<void(std::int16_t id)> listener);
   // The control with this identifier; nullptr when there is none.
@@ -34,14 +34,14 @@ class TemplateDialog final : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void AddControls(const ui::DialogTemplate& dialog);
+  void AddControls(const resources::DialogTemplate& dialog);
   void ButtonPressed(std::int16_t id);
 
   std::function<void(std::int16_t)> listener_;
   QPoint position_;  // in dialog units
 };
 
-std::unique_ptr<QDialog> BuildTemplateDialog(const ui::DialogTemplate& dialog);
+std::unique_ptr<QDialog> BuildTemplateDialog(const resources::DialogTemplate& dialog);
 
 QString ControlObjectName(std::int16_t id);
 

@@ -97,7 +97,7 @@ class ProgramWindow {
       QCoreApplication::processEvents();
     } while (frame_.Client().PaintPending() && waited.elapsed() < 5000);
     EXPECT_FALSE(frame_.Client().PaintPending());
-    return frame_.Client().Image().copy(0, 0, qt::ClientView::kWidth, qt::ClientView::kHeight);
+    return frame_.Client().Image().copy(0, 0, kClientWidth, kClientHeight);
   }
 
  private:

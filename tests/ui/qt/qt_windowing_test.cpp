@@ -56,19 +56,19 @@ TEST_F(QtWindowingTest, MessageBoxesShowTextCaptionAndButtonsWithoutIcon) {
   struct Case {
     const char* text;
     const char* caption;
-    ui::MessageButtons buttons;
+    MessageButtons buttons;
     QMessageBox::StandardButtons shown;
     QMessageBox::StandardButton press;
-    ui::MessageAnswer answer;
+    MessageAnswer answer;
   } cases[] = {
-      {"File must be opened first", "Note", ui::MessageButtons::Ok, QMessageBox::Ok,
-       QMessageBox::Ok, ui::MessageAnswer::Ok},
-      {"Overwrite existing marked.pgn?", "Note", ui::MessageButtons::OkCancel,
-       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, ui::MessageAnswer::Cancel},
-      {"Overwrite existing r\xC3\xA9sum\xC3\xA9.pgn?", "Note", ui::MessageButtons::OkCancel,
-       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, ui::MessageAnswer::Ok},
-      {"Cannot write to file \x93x\x94", "Error", ui::MessageButtons::Ok, QMessageBox::Ok,
-       QMessageBox::Ok, ui::MessageAnswer::Ok},
+      {"File must be opened first", "Note", MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok,
+       MessageAnswer::Ok},
+      {"Overwrite existing marked.pgn?", "Note", MessageButtons::OkCancel,
+       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+      {"Overwrite existing r\xC3\xA9sum\xC3\xA9.pgn?", "Note", MessageButtons::OkCancel,
+       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, MessageAnswer::Ok},
+      {"Cannot write to file \x93x\x94", "Error", MessageButtons::Ok, QMessageBox::Ok,
+       QMessageBox::Ok, MessageAnswer::Ok},
   };
   for (const Case& c : cases) {
     QString text, caption;
@@ -161,8 +161,8 @@ QWidget* Control(std::int16_t id) {
 QString EditText(std::int16_t id) { return qobject_cast<QLineEdit*>(Control(id))->text(); }
 
 TEST_F(QtWindowingTest, TemplateDialogTransfersInOnOpenAndOutOnlyOnOk) {
-  const ui::DialogTemplate& sort = *resources::FindDialogTemplate("SORT_DLG");
-  for (const std::int16_t closeWith : {ui::kIdOk, ui::kIdCancel}) {
+  const resources::DialogTemplate& sort = *resources::FindDialogTemplate("SORT_DLG");
+  for (const std::int16_t closeWith : {resources::kIdOk, resources::kIdCancel}) {
     SortHandler handler;
     QString fromShown, toShown, fromAfterStep;
     bool openAfterStep = false;
@@ -185,7 +185,7 @@ TEST_F(QtWindowingTest, TemplateDialogTransfersInOnOpenAndOutOnlyOnOk) {
     EXPECT_EQ(handler.pressed, std::vector<std::int16_t>{104});
     EXPECT_EQ(fromAfterStep, QStringLiteral("1b"));
     EXPECT_TRUE(openAfterStep);
-    if (closeWith == ui::kIdOk) {
+    if (closeWith == resources::kIdOk) {
       EXPECT_EQ(handler.transfersOut, 1);
       EXPECT_EQ(handler.from, "1b");
       EXPECT_EQ(handler.to, "35b");
@@ -200,7 +200,7 @@ TEST_F(QtWindowingTest, TemplateDialogTransfersInOnOpenAndOutOnlyOnOk) {
 }
 
 TEST_F(QtWindowingTest, TemplateDialogOpensAtItsPlaceOverTheClientArea) {
-  const ui::DialogTemplate& sort = *resources::FindDialogTemplate("SORT_DLG");
+  const resources::DialogTemplate& sort = *resources::FindDialogTemplate("SORT_DLG");
   ui::DialogHandler nothing;
   QPoint offset;
   QSize size;
@@ -212,7 +212,7 @@ TEST_F(QtWindowingTest, TemplateDialogOpensAtItsPlaceOverTheClientArea) {
                 size = dialog.size();
                 dialog.reject();
               });
-  EXPECT_EQ(windowing_.RunDialog(sort, nothing), ui::kIdCancel);
+  EXPECT_EQ(windowing_.RunDialog(sort, nothing), resources::kIdCancel);
   // 198, 97 and 94 x 86 dialog units: about two pixels a unit in any font.
   EXPECT_NEAR(offset.x() / 198.0, size.width() / 94.0, 0.05);
   EXPECT_NEAR(offset.y() / 97.0, size.height() / 86.0, 0.05);

@@ -15,8 +15,8 @@
 namespace zorvex::qt {
 namespace {
 
-const ui::DialogTemplate& Template(const char* name) {
-  const ui::DialogTemplate* dialog = resources::FindDialogTemplate(name);
+const resources::DialogTemplate& Template(const char* name) {
+  const resources::DialogTemplate* dialog = resources::FindDialogTemplate(name);
   EXPECT_NE(dialog, nullptr) << name;
   return *dialog;
 }
@@ -30,11 +30,11 @@ TEST(DialogTemplates, FoundByNameWithoutRegardToCase) {
 }
 
 TEST(DialogTemplates, SortSettingsHasItsFrameAndControls) {
-  const ui::DialogTemplate& dialog = Template("SORT_DLG");
+  const resources::DialogTemplate& dialog = Template("SORT_DLG");
   EXPECT_EQ(dialog.caption, "Sort Settings");
   EXPECT_EQ((std::vector<int>{dialog.x, dialog.y, dialog.width, dialog.height}),
             (std::vector<int>{198, 97, 94, 86}));
-  using Kind = ui::ControlKind;
+  using Kind = resources::ControlKind;
   struct Row {
     std::int16_t id;
     Kind kind;
@@ -56,7 +56,7 @@ TEST(DialogTemplates, SortSettingsHasItsFrameAndControls) {
   };
   ASSERT_EQ(dialog.controls.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const ui::ControlTemplate& c = dialog.controls[i];
+    const resources::ControlTemplate& c = dialog.controls[i];
     const Row& r = rows[i];
     EXPECT_EQ(c.id, r.id) << i;
     EXPECT_EQ(c.kind, r.kind) << i;
@@ -177,16 +177,16 @@ TEST(TemplateDialog, AboutBoxShowsIconNameVersionAndOk) {
 }
 
 TEST(TemplateDialog, StaticTextMnemonicsFocusTheNextControl) {
-  ui::DialogTemplate dialogTemplate;
+  resources::DialogTemplate dialogTemplate;
   dialogTemplate.name = "TEST";
   dialogTemplate.width = 100;
   dialogTemplate.height = 50;
-  ui::ControlTemplate label;
+  resources::ControlTemplate label;
   label.text = "&Name";
-  ui::ControlTemplate edit;
+  resources::ControlTemplate edit;
   edit.id = 7;
-  edit.kind = ui::ControlKind::Edit;
-  ui::ControlTemplate last;
+  edit.kind = resources::ControlKind::Edit;
+  resources::ControlTemplate last;
   last.text = "R&&D &last";
   dialogTemplate.controls = {label, edit, last};
   TemplateDialog dialog(dialogTemplate);

@@ -38,7 +38,7 @@ const char* const kFixture = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";
 class Reference {
  public:
   Reference() : windowing_(view_), window_(windowing_) {
-    view_.resize(ClientView::kWidth, ClientView::kHeight);
+    view_.resize(kClientWidth, kClientHeight);
     view_.SetEvents(&window_);
     window_.Command(resources::command::kOpen);
   }
@@ -50,7 +50,7 @@ class Reference {
   const QImage& Painted(const DeviceGrid& grid) {
     view_.UseDeviceGrid(grid);
     view_.RequestPaint(true);
-    QImage sink(ClientView::kWidth, ClientView::kHeight, QImage::Format_RGB32);
+    QImage sink(kClientWidth, kClientHeight, QImage::Format_RGB32);
     view_.render(&sink);
     return view_.Image();
   }
