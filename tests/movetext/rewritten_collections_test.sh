@@ -7,12 +7,19 @@
 # same games, plies, bad games and signature. The files are written at test
 # time into a scratch folder and removed afterwards.
 #
-# usage: rewritten_collections_test.sh ZORVEX_CLI SAMPLES_DIR [CHECK_OPTION...]
-# The options are passed to every `check`, of the originals and of the
-# rewritten files alike. Exits 77 (skipped) when the samples folder or
-# pgn-extract is missing.
+# usage: rewritten_collections_test.sh [--games N] ZORVEX_CLI SAMPLES_DIR [CHECK_OPTION...]
+# With --games, each collection is first cut to its first N games (the test
+# command does so to stay quick; without it every game is compared). The
+# options are passed to every `check`, of the originals and of the rewritten
+# files alike. Exits 77 (skipped) when the samples folder or pgn-extract is
+# missing.
 set -euo pipefail
 
+games=0
+if [ "${1:-}" = --games ]; then
+  games=$2
+  shift 2
+fi
 cli=$1 samples=$2
 shift 2
 check_options=("$@")
@@ -38,6 +45,16 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
+# The first $games games of a collection file (all of them when $games is 0),
+# with what stands before the first game.
+first_games() {
+  if [ "$games" -eq 0 ]; then
+    cp "$1" "$2"
+  else
+    LC_ALL=C awk -v games="$games" '/^\[Event / { game++ } game <= games' "$1" >"$2"
+  fi
+}
+
 # The summary line of `check` (its last line), or what went wrong.
 check_line() {
   local out=$scratch/check.out
@@ -46,11 +63,12 @@ check_line() {
 }
 
 for collection in "${collections[@]}"; do
-  original=$samples/$collection
-  if [ ! -f "$original" ]; then
-    echo "SKIPPED: $original is missing from the folder of real game collections"
+  if [ ! -f "$samples/$collection" ]; then
+    echo "SKIPPED: $samples/$collection is missing from the folder of real game collections"
     exit 77
   fi
+  original=$scratch/$collection
+  first_games "$samples/$collection" "$original"
   expected=$(check_line "$original")
   printf '%-34s %-11s %s\n' "$collection" original "$expected"
   for form in "${forms[@]}"; do
