@@ -196,6 +196,8 @@ const TokenCase kCoordinateCases[] = {
      "4k3/8/8/8/q7/q7/8/4K3"},
     {"pinned rook squares, another rook on the file", "4k3/8/8/1R6/8/8/8/KR5r w - -", "", "b1b3",
      nullptr, nullptr},
+    {"castling rook squares leaving the king in check, another rook on the file",
+     "4r2k/8/8/R7/8/8/8/R3K3 w Q -", "", "a1a3", nullptr, nullptr},
 };
 
 TEST(ConvertCoordinateMove, RewritesSquareAndFileForms) {
