@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev libxcb-xinput-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  pgn-extract
   xvfb xauth
   desktop-file-utils appstream groff-base
 )

@@ -54,7 +54,11 @@ std::int16_t FileNumber(char letter) { return static_cast<std::int16_t>(letter -
 std::int16_t RankNumber(char digit) { return static_cast<std::int16_t>(digit - '0'); }
 
 // The squares form, by the piece on the origin square; false when it is empty.
-bool RewriteSquares(const Position& pos, std::string& w) {
+// A knight, bishop, rook or queen gets the origin file as its hint; `rankHint`
+// is then the same move with the origin rank as the hint instead ('b1b3' gives
+// 'Rbb3' and 'R1b3'), for when another piece of the kind on that file could
+// go there too. Otherwise `rankHint` is left empty.
+bool RewriteSquares(const Position& pos, std::string& w, std::string& rankHint) {
   BoardSnapshot board;
   pos.CopyBoard(true, board);
   const PieceKind piece = static_cast<PieceKind>(board.Piece(FileNumber(w[0]), RankNumber(w[1])));
@@ -84,6 +88,8 @@ bool RewriteSquares(const Position& pos, std::string& w) {
     }
     default: {
       static constexpr std::string_view kLetters = "  NBRQ";
+      rankHint = w;
+      rankHint[0] = kLetters[piece];
       DeleteAt(w, 2);
       InsertAt(w, 1, kLetters.substr(piece, 1));
       return true;
@@ -133,13 +139,17 @@ bool ConvertCoordinateMove(Position& pos, std::string_view token) {
   const CoordinateForm form = Recognise(w);
   if (form == CoordinateForm::kNone) return false;
   DeleteFirst(w, "=");
-  std::string kept;
+  DeleteEnPassantMark(w);
+  // The same move with the origin rank as the hint, tried when the origin file
+  // does not tell two pieces of the kind apart; empty where there is none.
+  std::string rankHint;
   switch (form) {
     case CoordinateForm::kSquares:
-      if (!RewriteSquares(pos, w)) return false;
+      if (!RewriteSquares(pos, w, rankHint)) return false;
       break;
     case CoordinateForm::kPiece:
-      kept = w;
+      rankHint = w;
+      DeleteAt(rankHint, 2);
       DeleteAt(w, 3);
       break;
     default:
@@ -147,9 +157,7 @@ bool ConvertCoordinateMove(Position& pos, std::string_view token) {
       break;
   }
   if (TryToken(pos, w)) return true;
-  if (form != CoordinateForm::kPiece) return false;
-  DeleteAt(kept, 2);
-  return TryToken(pos, kept);
+  return !rankHint.empty() && TryToken(pos, rankHint);
 }
 
 }  // namespace zorvex

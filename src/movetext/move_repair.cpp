@@ -14,7 +14,7 @@ namespace zorvex {
 namespace {
 
 // Code 1: a pawn capture without "x", castling with letters or zeros, or a
-// stray "#", "ep" or "=". False when no rewrite applies.
+// stray "#", en-passant suffix or "=". False when no rewrite applies.
 bool RewriteUnreadable(std::string& s) {
   const char first = CharAt(s, 1);
   if (s.size() < 3 && first != '0' && first != 'O' && first != 'o') return false;
@@ -30,7 +30,7 @@ bool RewriteUnreadable(std::string& s) {
     ReplaceEvery("O-O", "OO", s, kMaxTokenLength);
   } else {
     const bool hash = DeleteFirst(s, "#");
-    const bool ep = DeleteFirst(s, "ep");
+    const bool ep = DeleteEnPassantMark(s);
     const bool equals = DeleteFirst(s, "=");
     if (!hash && !ep && !equals) return false;
   }
@@ -59,8 +59,10 @@ void DropHint(std::string& s) {
   }
 }
 
+bool IsPromotionLetter(char c) { return c == 'B' || c == 'N' || c == 'Q' || c == 'R'; }
+
 // Code 19: "+" after the target square, after a promotion letter that follows
-// it, or after the castling sign.
+// it with or without "=", or after the castling sign.
 bool InsertCheckMark(std::string& s) {
   std::size_t square = 0;
   for (std::size_t i = 2; i <= s.size(); ++i) {
@@ -76,13 +78,13 @@ bool InsertCheckMark(std::string& s) {
     if (StartsWith("0-0", s) || StartsWith("O-O", s)) InsertAt(s, s.size() >= 5 ? 6 : 4, "+");
     return true;
   }
-  if (square == s.size()) {
-    InsertAt(s, square + 1, "+");
-  } else {
-    const char next = CharAt(s, square + 1);
-    const bool promotion = next == 'B' || next == 'N' || next == 'Q' || next == 'R';
-    InsertAt(s, promotion ? square + 2 : square + 1, "+");
+  std::size_t at = square + 1;
+  if (CharAt(s, square + 1) == '=' && IsPromotionLetter(CharAt(s, square + 2))) {
+    at = square + 3;
+  } else if (IsPromotionLetter(CharAt(s, square + 1))) {
+    at = square + 2;
   }
+  InsertAt(s, at, "+");
   return true;
 }
 

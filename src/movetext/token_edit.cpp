@@ -27,6 +27,8 @@ bool DeleteFirst(std::string& s, std::string_view text) {
   return true;
 }
 
+bool DeleteEnPassantMark(std::string& s) { return DeleteFirst(s, "e.p.") || DeleteFirst(s, "ep"); }
+
 bool SquareAt(std::string_view s, std::size_t p) {
   return IsFileLetter(CharAt(s, p)) && IsRankDigit(CharAt(s, p + 1));
 }

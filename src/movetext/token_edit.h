@@ -27,6 +27,10 @@ void DeleteAt(std::string& s, std::size_t p);
 // Deletes the first occurrence of text; false when there is none.
 bool DeleteFirst(std::string& s, std::string_view text);
 
+// Deletes the en-passant suffix: the first "e.p." or, when there is none, the
+// first "ep". False when there is neither.
+bool DeleteEnPassantMark(std::string& s);
+
 // Whether a square (a letter "a".."h" and a digit "1".."8") begins at p.
 bool SquareAt(std::string_view s, std::size_t p);
 
