@@ -7,9 +7,10 @@
 # Targets: reader replay move_token game_info load_games (default: all). The
 # corpus of each target lives in build/fuzz/corpus/<target> and grows from run
 # to run; it is seeded from fuzz/seeds, tests/fixtures and games cut from the
-# real collections. Inputs that found a fault land in
-# build/fuzz/artifacts/<target>; keep each one as a regression fixture in
-# tests/fixtures/fuzz/<target>/, where the test command replays it.
+# real collections (in the folder that the fuzz build's ZORVEX_SAMPLES_DIR
+# names; the environment variable of that name sets it). Inputs that found a
+# fault land in build/fuzz/artifacts/<target>; keep each one as a regression
+# fixture in tests/fixtures/fuzz/<target>/, where the test command replays it.
 # At the end each target's corpus is run once through a build with coverage
 # instrumentation, and the lines of src/ it reaches are reported
 # (build/fuzz/coverage/<target>.txt holds the report by file).
@@ -25,7 +26,6 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 build=${ZORVEX_FUZZ_BUILD:-$root/build/fuzz}
-samples=${ZORVEX_SAMPLES_DIR:-$root/../shared/samples}
 
 install_tools() {
   local packages=(clang libclang-rt-14-dev llvm cmake ninja-build)
@@ -43,11 +43,15 @@ install_tools() {
 }
 
 build_targets() {
-  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  local samples_setting=()
+  [ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
+  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    "${samples_setting[@]}" >/dev/null
   cmake --build "$build" -j "$(nproc)"
   CC=clang CXX=clang++ cmake -S fuzz -B "$build/coverage" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
   cmake --build "$build/coverage" -j "$(nproc)"
+  samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
 }
 
 # Each game of a collection file as a file of its own: a game begins at a
