@@ -13,10 +13,10 @@ export LC_ALL=C
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_SANITIZE=ON \
-  -DZORVEX_BUILD_BENCHMARKS=OFF
+  -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON
 cmake --build build/asan -j "$jobs"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_WERROR=ON
 cmake --build build/release -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
