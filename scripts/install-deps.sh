@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth
+  clang-format clang-tidy
   desktop-file-utils appstream groff-base
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, checks the sources, builds everything with warnings
+# as errors and runs every test.
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer; a second,
 # optimised build checks that the program and the benchmarks build cleanly.
 # Needs no display: Qt tests use the offscreen platform or Xvfb.
@@ -14,6 +15,13 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_SANITIZE=ON \
   -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON
+
+# Source checks, before the long build: the formatting of every source
+# (.clang-format), and clang-tidy on the core libraries (.clang-tidy) with
+# the compile commands of the build above. Every finding fails the run.
+cmake --build build/asan --target check-format
+cmake --build build/asan -j "$jobs" --target tidy -- -k 0
+
 cmake --build build/asan -j "$jobs"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_WERROR=ON

@@ -39,8 +39,8 @@ class UiScript {
   std::deque<Step> steps_;
   QTimer timer_;
   QElapsedTimer clock_;
-  int actedAt_ = 0;      // event loop level of the first act; 0 before it
-  int giveUpAt_ = 0;     // level of the wait being ended after a failure; 0 while none
+  int actedAt_ = 0;   // event loop level of the first act; 0 before it
+  int giveUpAt_ = 0;  // level of the wait being ended after a failure; 0 while none
   bool gaveUp_ = false;
 };
 
