@@ -13,8 +13,14 @@ jobs=$(nproc)
 export LC_ALL=C
 export QT_QPA_PLATFORM=offscreen
 
+# The real game collections are read from the build's ZORVEX_SAMPLES_DIR
+# (../shared/samples at first), which the environment variable of that name
+# sets; without them, the tests that read them are skipped.
+samples_setting=()
+[ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
+
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_SANITIZE=ON \
-  -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON
+  -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON "${samples_setting[@]}"
 
 # Source checks, before the long build: the formatting of every source
 # (.clang-format), and clang-tidy on the core libraries (.clang-tidy) with
@@ -24,7 +30,8 @@ cmake --build build/asan -j "$jobs" --target tidy -- -k 0
 
 cmake --build build/asan -j "$jobs"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_WERROR=ON
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_WERROR=ON \
+  "${samples_setting[@]}"
 cmake --build build/release -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
