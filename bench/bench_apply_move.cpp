@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_samples.h"
 #include "chess/position.h"
 #include "movetext/move_token.h"
 
@@ -68,8 +69,7 @@ std::vector<std::vector<std::string>> ReadGames(const std::string& path) {
 }
 
 void BM_ApplyMoveTokenOverRealGames(benchmark::State& state) {
-  const auto games =
-      ReadGames(std::string(ZORVEX_SAMPLES_DIR) + "/pgnmentor-carlsen-kasparov-tal.pgn");
+  const auto games = ReadGames(bench::SampleFile(bench::kLargeCollection));
   Position pos;
   pos.Initialize();
   std::int64_t plies = 0;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "bench_samples.h"
 #include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "gamelist/same_as_above.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace zorvex;
 
-const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
+const std::string kCollection = bench::SampleFile(bench::kLargeCollection);
 
 void BM_LoadGames(benchmark::State& state) {
   SilentConsole console;

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <string>
 
+#include "bench_samples.h"
 #include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "pgn/game_table.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace zorvex;
 
-const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
+const std::string kCollection = bench::SampleFile(bench::kLargeCollection);
 constexpr int kLoads = 10;
 
 struct MemoryFigures {

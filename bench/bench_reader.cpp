@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_samples.h"
 #include "errors/answering_console.h"
 #include "errors/text_file.h"
 #include "pgn/game_file_reader.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace zorvex;
 
-const std::string kCollection = ZORVEX_SAMPLES_DIR "/pgnmentor-carlsen-kasparov-tal.pgn";
+const std::string kCollection = bench::SampleFile(bench::kLargeCollection);
 
 std::int64_t FileSize() {
   return static_cast<std::int64_t>(std::filesystem::file_size(kCollection));
@@ -86,7 +87,7 @@ BENCHMARK(BM_OpenGameFile)->Unit(benchmark::kMillisecond);
 // Every game of a collection, without the program's limit of 4000.
 void BM_ReadAllGamesWholeFile(benchmark::State& state, const char* name) {
   SilentConsole console;
-  const std::string path = ZORVEX_SAMPLES_DIR "/" + std::string(name);
+  const std::string path = bench::SampleFile(name);
   constexpr std::int16_t kRoom = 9000;
   std::int16_t stored = 0;
   for (auto _ : state) {

@@ -64,7 +64,6 @@ function(zorvex_test name)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} zorvex_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
-    ZORVEX_SAMPLES_DIR="${ZORVEX_SAMPLES_DIR}"
     ZORVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target} NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60

@@ -14,6 +14,6 @@ execute_process(COMMAND ${COMPARE} ${PICTURE} ${DRAWN}
 if(NOT same EQUAL 0)
   message(FATAL_ERROR
     "docs/zorvex-window.png is not what the program draws now (${difference}).\n"
-    "Build again (the build draws the picture into docs/) and commit "
-    "docs/zorvex-window.png.")
+    "Draw it again with `cmake --build <build> --target update-window-picture` and "
+    "commit docs/zorvex-window.png.")
 endif()

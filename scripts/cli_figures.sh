@@ -6,17 +6,27 @@
 #
 #   bash scripts/cli_figures.sh [build folder] [game file]
 #
-# RUNS sets the number of runs (11).
+# RUNS sets the number of runs (11). The game file is by default the large
+# collection in the build folder's ZORVEX_SAMPLES_DIR (the environment
+# variable of that name sets it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build/cli-figures}"
-file="${2:-$root/../shared/samples/pgnmentor-carlsen-kasparov-tal.pgn}"
 runs="${RUNS:-11}"
 
+samples_setting=()
+[ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_SANITIZE=OFF \
-  -DZORVEX_BUILD_GUI=OFF -DZORVEX_BUILD_TESTS=OFF -DZORVEX_BUILD_BENCHMARKS=OFF >/dev/null
+  -DZORVEX_BUILD_GUI=OFF -DZORVEX_BUILD_TESTS=OFF -DZORVEX_BUILD_BENCHMARKS=OFF \
+  "${samples_setting[@]}" >/dev/null
 cmake --build "$build" --target zorvex-cli >/dev/null
 cli="$build/src/cli/zorvex-cli"
+samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
+file="${2:-$samples/pgnmentor-carlsen-kasparov-tal.pgn}"
+if [[ ! -f "$file" ]]; then
+  echo "cli_figures: $file is missing (point ZORVEX_SAMPLES_DIR at the real collections)" >&2
+  exit 1
+fi
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

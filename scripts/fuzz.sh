@@ -7,9 +7,10 @@
 # Targets: reader replay move_token game_info load_games (default: all). The
 # corpus of each target lives in build/fuzz/corpus/<target> and grows from run
 # to run; it is seeded from fuzz/seeds, tests/fixtures and games cut from the
-# real collections. Inputs that found a fault land in
-# build/fuzz/artifacts/<target>; keep each one as a regression fixture in
-# tests/fixtures/fuzz/<target>/, where the test command replays it.
+# real collections (in the folder that the fuzz build's ZORVEX_SAMPLES_DIR
+# names; the environment variable of that name sets it). Inputs that found a
+# fault land in build/fuzz/artifacts/<target>; keep each one as a regression
+# fixture in tests/fixtures/fuzz/<target>/, where the test command replays it.
 # At the end each target's corpus is run once through a build with coverage
 # instrumentation, and the lines of src/ it reaches are reported
 # (build/fuzz/coverage/<target>.txt holds the report by file).
@@ -25,12 +26,10 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 build=${ZORVEX_FUZZ_BUILD:-$root/build/fuzz}
-samples=${ZORVEX_SAMPLES_DIR:-$root/../shared/samples}
 
-install_tools() {
-  local packages=(clang libclang-rt-14-dev llvm cmake ninja-build)
+install_packages() {
   local missing=()
-  for package in "${packages[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
@@ -42,12 +41,28 @@ install_tools() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# clang, then libFuzzer with the sanitizer runtimes and the coverage tools
+# of the clang that is installed, whatever its version.
+install_tools() {
+  install_packages clang cmake ninja-build
+  local version
+  version=$(clang -dumpversion | cut -d . -f 1)
+  compgen -G "$(clang --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null ||
+    install_packages "libclang-rt-$version-dev"
+  llvm_bin=$(dirname "$(readlink -f "$(command -v clang)")")
+  [ -x "$llvm_bin/llvm-profdata" ] && [ -x "$llvm_bin/llvm-cov" ] || install_packages "llvm-$version"
+}
+
 build_targets() {
-  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  local samples_setting=()
+  [ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
+  CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DZORVEX_WERROR=ON "${samples_setting[@]}" >/dev/null
   cmake --build "$build" -j "$(nproc)"
   CC=clang CXX=clang++ cmake -S fuzz -B "$build/coverage" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
+    -DZORVEX_WERROR=ON -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
   cmake --build "$build/coverage" -j "$(nproc)"
+  samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
 }
 
 # Each game of a collection file as a file of its own: a game begins at a
@@ -118,8 +133,8 @@ coverage() {
   local target=$1 out=$build/coverage/$1
   LLVM_PROFILE_FILE=$out.profraw "$build/coverage/fuzz_$target" -runs=0 "$build/corpus/$target" \
     >/dev/null 2>&1 || true
-  llvm-profdata merge -sparse "$out.profraw" -o "$out.profdata"
-  llvm-cov report "$build/coverage/fuzz_$target" -instr-profile="$out.profdata" "$root/src" >"$out.txt"
+  "$llvm_bin/llvm-profdata" merge -sparse "$out.profraw" -o "$out.profdata"
+  "$llvm_bin/llvm-cov" report "$build/coverage/fuzz_$target" -instr-profile="$out.profdata" "$root/src" >"$out.txt"
   awk '/^TOTAL/ { printf "lines %d/%d (%s), regions %s, functions %s\n", $8 - $9, $8, $10, $4, $7 }' "$out.txt"
 }
 

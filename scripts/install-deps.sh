@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   pgn-extract
   xvfb xauth
+  clang-format clang-tidy
   desktop-file-utils appstream groff-base
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, checks the sources, builds everything with warnings
+# as errors and runs every test.
 # The tests run under AddressSanitizer and UndefinedBehaviorSanitizer; a second,
 # optimised build checks that the program and the benchmarks build cleanly.
 # Needs no display: Qt tests use the offscreen platform or Xvfb.
@@ -12,11 +13,25 @@ jobs=$(nproc)
 export LC_ALL=C
 export QT_QPA_PLATFORM=offscreen
 
+# The real game collections are read from the build's ZORVEX_SAMPLES_DIR
+# (../shared/samples at first), which the environment variable of that name
+# sets; without them, the tests that read them are skipped.
+samples_setting=()
+[ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
+
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_SANITIZE=ON \
-  -DZORVEX_BUILD_BENCHMARKS=OFF
+  -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON "${samples_setting[@]}"
+
+# Source checks, before the long build: the formatting of every source
+# (.clang-format), and clang-tidy on the core libraries (.clang-tidy) with
+# the compile commands of the build above. Every finding fails the run.
+cmake --build build/asan --target check-format
+cmake --build build/asan -j "$jobs" --target tidy -- -k 0
+
 cmake --build build/asan -j "$jobs"
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVEX_WERROR=ON \
+  "${samples_setting[@]}"
 cmake --build build/release -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -25,8 +40,8 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" </dev/null
 
 # The Qt layer on Qt's public API alone, as built where X11 or Qt's private
 # headers are missing: the programs, and the tests of what links that layer.
-cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_X11=OFF \
-  -DZORVEX_BUILD_BENCHMARKS=OFF
+cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_X11=OFF -DZORVEX_WERROR=ON \
+  -DZORVEX_BUILD_BENCHMARKS=OFF "${samples_setting[@]}"
 cmake --build build/portable -j "$jobs" \
   --target zorvex zorvex-cli test_ui_qt test_ui_qt_scaled test_cli_qt
 for folder in tests/ui/qt tests/cli/qt; do

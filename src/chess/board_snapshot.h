@@ -17,7 +17,8 @@ struct BoardSnapshot {
   std::array<std::uint8_t, kSnapshotBytes> bytes{};
 
   static constexpr std::size_t Index(int file, int rank, int component) {
-    return static_cast<std::size_t>(24 * (rank - 1) + 3 * (file - 1) + component);
+    const int index = 24 * (rank - 1) + 3 * (file - 1) + component;
+    return static_cast<std::size_t>(index);
   }
   std::uint8_t Piece(int file, int rank) const { return bytes[Index(file, rank, 0)]; }
   std::uint8_t Colour(int file, int rank) const { return bytes[Index(file, rank, 1)]; }

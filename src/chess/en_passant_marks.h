@@ -19,7 +19,7 @@ inline bool RankHasEnPassantMark(const std::array<BoardSquare, 64>& board, int r
   constexpr std::uint64_t kMarkBytes[3] = {0x0000FF0000FF0000ULL, 0x00FF0000FF0000FFULL,
                                            0xFF0000FF0000FF00ULL};
   std::uint64_t words[3];
-  std::memcpy(words, &board[8 * (rank - 1)], sizeof words);
+  std::memcpy(words, &board[static_cast<std::size_t>(rank - 1) * 8], sizeof words);
   return ((words[0] & kMarkBytes[0]) | (words[1] & kMarkBytes[1]) | (words[2] & kMarkBytes[2])) !=
          0;
 }

@@ -163,10 +163,12 @@ bool ReplaceFirstZ(const char* newText, const char* oldText, char* s, char* work
     const char* tail = found + oldLength;
     const std::size_t tailLength = std::strlen(tail);
     std::memcpy(work, s, head);
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the tail brings the terminator
     std::memcpy(work + head, newText, newLength);
     std::memcpy(work + head + newLength, tail, tailLength + 1);
     std::memcpy(s, work, head + newLength + tailLength + 1);
   } else {
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the text goes on after it
     std::memcpy(found, newText, newLength);
     if (newLength < oldLength) {
       const char* tail = found + oldLength;

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "cli/command.h"
 #include "cli_run.h"
+#include "support/game_files.h"
 
 namespace zorvex::cli::testing {
 namespace {
@@ -18,6 +17,7 @@ std::string Summary(const CliRun& run) {
 }
 
 TEST(Check, RealCollectionsGiveTheirCountsAndSignatures) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
   const struct Case {
     const char* file;
     const char* summary;
@@ -31,7 +31,7 @@ TEST(Check, RealCollectionsGiveTheirCountsAndSignatures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const CliRun run = RunInProcess({"check", Sample(c.file)});
+    const CliRun run = RunInProcess({"check", zorvex::testing::SamplePath(c.file)});
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(Summary(run), c.summary);
     const std::vector<std::string> lines = Lines(run.out);
@@ -48,12 +48,7 @@ TEST(Check, RealCollectionsGiveTheirCountsAndSignatures) {
 // its pause does not wait.
 TEST(Check, ReplaysAllStoredGamesBeyondTheListedOnes) {
   ScratchFolder folder;
-  const std::string file = folder.Path("many.pgn");
-  {
-    std::ofstream games(file, std::ios::binary);
-    for (int game = 1; game <= 4001; ++game) games << "[Event \"" << game << "\"]\n1.e4 e5 *\n";
-  }
-  const CliRun run = RunInProcess({"check", file});
+  const CliRun run = RunInProcess({"check", folder.ShortGames(4001)});
   EXPECT_EQ(run.status, kStatusOk);
   EXPECT_EQ(run.out.rfind("games 4000, plies 8000, bad 0, signature ", 0), 0u) << run.out;
   EXPECT_EQ(run.err,

@@ -16,12 +16,15 @@
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/full_disk_file.h"
+#include "support/game_files.h"
 #include "support/scripted_console.h"
 
 namespace zorvex::cli::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using zorvex::testing::BundledSample;
+using zorvex::testing::SamplePath;
 
 // The replayed positions (colour, key) of one game.
 using Positions = std::vector<std::pair<PositionColour, std::int32_t>>;
@@ -85,10 +88,10 @@ TEST(Clean, WritesTheMovesWithoutAnnotationsAndLeavesOutWhatStillFails) {
 TEST(Clean, AFileWithoutAnnotationsKeepsEveryGameAndPosition) {
   ScratchFolder folder;
   const std::string out = folder.Path("clean.pgn");
-  const CliRun run = RunInProcess({"clean", Sample("twic-01-232games.pgn"), "-o", out});
-  EXPECT_EQ(run.out, "games 232, kept 232, dropped 0\n");
+  const CliRun run = RunInProcess({"clean", BundledSample(), "-o", out});
+  EXPECT_EQ(run.out, "games 219, kept 219, dropped 0\n");
   const CliRun check = RunInProcess({"check", out});
-  EXPECT_EQ(check.out, "games 232, plies 19777, bad 0, signature 44a32ac5eb938073\n");
+  EXPECT_EQ(check.out, "games 219, plies 5093, bad 0, signature 9a370f81b1b96719\n");
 }
 
 // The annotations stripped here by plain patterns, innermost variation first.
@@ -116,6 +119,7 @@ std::string StrippedByPatterns(std::string text) {
 // notice. The games of the pattern-stripped original that replay are the
 // kept ones, position for position.
 TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
   const struct Case {
     const char* file;
     std::size_t kept;
@@ -127,7 +131,7 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     SCOPED_TRACE(c.file);
     ScratchFolder folder;
     const std::string out = folder.Path("clean.pgn");
-    const CliRun run = RunInProcess({"clean", Sample(c.file), "-o", out});
+    const CliRun run = RunInProcess({"clean", SamplePath(c.file), "-o", out});
     ASSERT_EQ(run.status, kStatusOk);
     const Reopened cleaned = Reopen(out);
     EXPECT_EQ(cleaned.consoleOutput, "");
@@ -135,7 +139,7 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     EXPECT_TRUE(cleaned.check.bad.empty());
 
     const std::string stripped = folder.Path("stripped.pgn");
-    std::ofstream(stripped, std::ios::binary) << StrippedByPatterns(ReadBytes(Sample(c.file)));
+    std::ofstream(stripped, std::ios::binary) << StrippedByPatterns(ReadBytes(SamplePath(c.file)));
     const Reopened expected = Reopen(stripped);
     std::vector<Positions> replayable;
     for (const auto& [game, positions] : expected.games) {
@@ -149,7 +153,7 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     EXPECT_EQ(kept.size(), replayable.size());
     EXPECT_TRUE(kept == replayable);
     EXPECT_EQ(DroppedGames(run.err).size() + c.kept,
-              static_cast<std::size_t>(Reopen(Sample(c.file)).check.games));
+              static_cast<std::size_t>(Reopen(SamplePath(c.file)).check.games));
   }
 }
 

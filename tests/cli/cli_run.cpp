@@ -33,10 +33,6 @@ std::string Fixture(std::string_view name) {
   return std::string(ZORVEX_FIXTURES_DIR) + "/cli/" + std::string(name);
 }
 
-std::string Sample(std::string_view name) {
-  return std::string(ZORVEX_SAMPLES_DIR) + "/" + std::string(name);
-}
-
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -63,6 +59,13 @@ std::vector<std::string> ScratchFolder::Names() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string ScratchFolder::ShortGames(int count) const {
+  const std::string file = Path("games.pgn");
+  std::ofstream games(file, std::ios::binary);
+  for (int game = 1; game <= count; ++game) games << "[Event \"" << game << "\"]\n1.e4 e5 *\n";
+  return file;
 }
 
 std::vector<std::string> Lines(std::string_view text) {

@@ -28,8 +28,6 @@ CliRun RunInProcess(const CommandList& commands, const std::vector<std::string>&
 
 // A file of tests/fixtures/cli.
 std::string Fixture(std::string_view name);
-// A file of the real collections.
-std::string Sample(std::string_view name);
 std::string ReadBytes(const std::filesystem::path& path);
 
 // A scratch folder of the test's own, removed with its contents at the end.
@@ -43,6 +41,9 @@ class ScratchFolder {
   std::string Path(std::string_view name) const { return (path_ / name).string(); }
   // The names of the files it holds.
   std::vector<std::string> Names() const;
+  // Writes a file of `count` games "1.e4 e5 *", each with its number as its
+  // Event; returns its path.
+  std::string ShortGames(int count) const;
 
  private:
   std::filesystem::path path_;

@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli_run.h"
+#include "support/game_files.h"
 
 namespace zorvex::cli::testing {
 namespace {
@@ -64,7 +65,8 @@ TEST(List, BackwardSortPutsShorterGamesFirst) {
 }
 
 // The kept positions follow the range texts as OK in Sort Settings reads
-// them: a To beyond ply 255 resets the range to 1..56.
+// them: a To beyond ply 255 resets the range to 1..56. The bundled sample's
+// longest game has 87 plies.
 TEST(List, TheRangeTextsSetTheKeptPositions) {
   const struct Case {
     std::vector<std::string> range;
@@ -73,13 +75,13 @@ TEST(List, TheRangeTextsSetTheKeptPositions) {
       {{}, 56},
       {{"--to", "1b"}, 2},
       {{"--to", "35b"}, 70},
-      {{"--to", "128w"}, 235},  // the longest game
+      {{"--to", "128w"}, 87},  // the longest game
       {{"--to", "300b"}, 56},
       {{"--from", "40w", "--to", "10b"}, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range.empty() ? "defaults" : c.range.back());
-    std::vector<std::string> arguments = {"list", Sample("twic-01-232games.pgn"), "--no-sort"};
+    std::vector<std::string> arguments = {"list", zorvex::testing::BundledSample(), "--no-sort"};
     arguments.insert(arguments.end(), c.range.begin(), c.range.end());
     const CliRun run = RunInProcess(arguments);
     ASSERT_EQ(run.status, kStatusOk);
@@ -94,7 +96,8 @@ TEST(List, TheRangeTextsSetTheKeptPositions) {
 }
 
 TEST(List, OnlyTheFirst380GamesAreListed) {
-  const CliRun run = RunInProcess({"list", Sample("pgn-extract-eco-lines.pgn"), "--no-sort"});
+  ScratchFolder folder;
+  const CliRun run = RunInProcess({"list", folder.ShortGames(400), "--no-sort"});
   const std::vector<std::string> lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 380u);
   EXPECT_EQ(lines.back().rfind("380\t380\t", 0), 0u);

@@ -8,6 +8,7 @@
 #include "errors/text_file.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
+#include "support/game_files.h"
 #include "support/scripted_console.h"
 
 namespace zorvex {
@@ -16,6 +17,7 @@ namespace {
 // Every stored game of the real collections replays to the counts and the
 // signature an independent implementation gets from them.
 TEST(CheckStoredGames, RealCollectionsMatchTheirSignatures) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
   struct Case {
     const char* file;
     int games;
@@ -36,8 +38,7 @@ TEST(CheckStoredGames, RealCollectionsMatchTheirSignatures) {
     FreeGameTable();
     DiskTextFile file;
     std::string message;
-    ASSERT_TRUE(OpenGameFile(file, std::string(ZORVEX_SAMPLES_DIR) + "/" + c.file, message))
-        << message;
+    ASSERT_TRUE(OpenGameFile(file, testing::SamplePath(c.file), message)) << message;
     const CollectionCheck check = CheckStoredGames();
     EXPECT_EQ(check.games, c.games);
     EXPECT_EQ(check.plies, c.plies);

@@ -42,14 +42,28 @@ TEST(PrepareEntries, AllocatesOnceAndReleasesTheEarlierArrays) {
   EXPECT_NE(list.Row(3).colours, nullptr);
 }
 
+// Each array has a place of its own for every kept position: what is
+// written to one reads back unchanged after the others are filled (and
+// AddressSanitizer reports an array that is too short).
 TEST(AllocatePositionArrays, OnePerKeptPositionAndClearedFlags) {
   GameEntry entry;
   entry.keptCount = 56;
   AllocatePositionArrays(entry);
+  ASSERT_NE(entry.colours, nullptr);
+  ASSERT_NE(entry.keys, nullptr);
   ASSERT_NE(entry.sameAsAbove, nullptr);
-  for (int k = 0; k < 56; ++k) EXPECT_EQ(entry.sameAsAbove[k], 0);
-  entry.colours[55] = 1;
-  entry.keys[55] = 1;
+  for (int k = 0; k < 56; ++k) EXPECT_EQ(entry.sameAsAbove[k], 0) << k;
+
+  for (int k = 0; k < 56; ++k) {
+    entry.colours[k] = 0x00FFFFFFu - static_cast<PositionColour>(k);
+    entry.keys[k] = -1 - k;
+    entry.sameAsAbove[k] = 1;
+  }
+  for (int k = 0; k < 56; ++k) {
+    EXPECT_EQ(entry.colours[k], 0x00FFFFFFu - static_cast<PositionColour>(k)) << k;
+    EXPECT_EQ(entry.keys[k], -1 - k) << k;
+    EXPECT_EQ(entry.sameAsAbove[k], 1) << k;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pgn/game_table.h"
 #include "support/fake_windowing.h"
 #include "support/full_disk_file.h"
+#include "support/game_files.h"
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
@@ -179,11 +180,11 @@ TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
   EXPECT_EQ(TakeIOResult(), 0);
 }
 
-TEST(MarkingRoundTrip, ARealCollectionSavesToTheSameTexts) {
+TEST(MarkingRoundTrip, TheBundledSampleSavesToTheSameTexts) {
   testing::ScriptedConsole console;
   testing::FakeWindowing window;
   GameList list;
-  LoadGames(std::string(ZORVEX_SAMPLES_DIR) + "/twic-01-232games.pgn", list, window);
+  LoadGames(testing::BundledSample(), list, window);
   std::vector<std::string> stored;
   for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g)
     stored.push_back(StoredGames().Game(g).text);
@@ -198,8 +199,8 @@ TEST(MarkingRoundTrip, ARealCollectionSavesToTheSameTexts) {
   DiskTextFile file;
   std::string message;
   ASSERT_TRUE(OpenGameFile(file, out.string(), message)) << message;
-  ASSERT_EQ(StoredGames().gameCount, 232);
-  for (std::int16_t g = 1; g <= 232; ++g) ASSERT_EQ(StoredGames().Game(g).text, stored[g - 1]) << g;
+  ASSERT_EQ(StoredGames().gameCount, 219);
+  for (std::int16_t g = 1; g <= 219; ++g) ASSERT_EQ(StoredGames().Game(g).text, stored[g - 1]) << g;
   EXPECT_TRUE(console.Transcript().empty());
   FreeGameTable();
   fs::remove(out);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "list_builder.h"
+#include "support/gamelist/list_builder.h"
 
 namespace zorvex {
 namespace {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "list_builder.h"
+#include "support/gamelist/list_builder.h"
 
 namespace zorvex {
 namespace {

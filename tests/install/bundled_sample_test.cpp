@@ -14,6 +14,7 @@
 #include "gamelist/collection_check.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
+#include "support/game_files.h"
 #include "support/scripted_console.h"
 
 namespace zorvex {
@@ -27,7 +28,7 @@ TEST(BundledSample, EveryGameReplays) {
   FreeGameTable();
   DiskTextFile file;
   std::string message;
-  ASSERT_TRUE(OpenGameFile(file, ZORVEX_BUNDLED_SAMPLE, message)) << message;
+  ASSERT_TRUE(OpenGameFile(file, testing::BundledSample(), message)) << message;
   EXPECT_EQ(console.Transcript(), "") << "the reader noticed faults in the game text";
 
   const CollectionCheck check = CheckStoredGames();
@@ -40,7 +41,7 @@ TEST(BundledSample, EveryGameReplays) {
 }
 
 std::vector<std::string> SampleLines() {
-  std::ifstream in(ZORVEX_BUNDLED_SAMPLE, std::ios::binary);
+  std::ifstream in(testing::BundledSample(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<std::string> lines;
   std::istringstream stream(bytes);

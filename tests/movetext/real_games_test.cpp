@@ -11,12 +11,14 @@
 
 #include "movetext/move_token.h"
 #include "support/chess/position_setup.h"
+#include "support/game_files.h"
 
 namespace zorvex {
 namespace {
 
 using testing::MoveWords;
 using testing::Placement;
+using testing::SamplePath;
 using testing::TestPosition;
 
 constexpr int kPlyLimit = 255;
@@ -61,8 +63,6 @@ std::vector<std::vector<std::string>> ReadGames(const std::string& path, std::si
   return games;
 }
 
-std::string SamplePath(const char* name) { return std::string(ZORVEX_SAMPLES_DIR) + "/" + name; }
-
 struct Collection {
   const char* file;
   std::size_t games;
@@ -72,6 +72,7 @@ struct Collection {
 class RealGames : public ::testing::TestWithParam<Collection> {};
 
 TEST_P(RealGames, ReplayToTheirLastMove) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
   const Collection& c = GetParam();
   const auto games = ReadGames(SamplePath(c.file), c.games);
   ASSERT_EQ(games.size(), c.games);
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, RealGames,
                                            Collection{"pgn-extract-eco-lines.pgn", 2014, 20697}));
 
 TEST(RealGames, FirstTwicGamePassesThroughTheExpectedPositions) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
   const auto games = ReadGames(SamplePath("twic-01-232games.pgn"), 1);
   ASSERT_EQ(games.size(), 1u);
   TestPosition pos;

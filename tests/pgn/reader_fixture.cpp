@@ -56,8 +56,4 @@ std::string FixturePath(std::string_view name) {
   return std::string(ZORVEX_FIXTURES_DIR) + "/reader/" + std::string(name);
 }
 
-std::string SamplePath(std::string_view name) {
-  return std::string(ZORVEX_SAMPLES_DIR) + "/" + std::string(name);
-}
-
 }  // namespace zorvex::testing

@@ -35,7 +35,5 @@ class ReaderTest : public ::testing::Test {
 std::string ReadBytes(const std::string& path);
 // A file of tests/fixtures/reader.
 std::string FixturePath(std::string_view name);
-// A file of the real collections.
-std::string SamplePath(std::string_view name);
 
 }  // namespace zorvex::testing

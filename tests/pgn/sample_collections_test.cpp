@@ -1,4 +1,5 @@
-// The real collections read the same whatever their line ends are.
+// The bundled sample and the real collections read the same whatever their
+// line ends are.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "pgn/game_table.h"
 #include "reader_fixture.h"
+#include "support/game_files.h"
 
 namespace zorvex {
 namespace {
@@ -67,38 +69,42 @@ class SampleCollections : public testing::ReaderTest {
     transcript = console.Transcript().substr(before);
     return Snapshot();
   }
-};
 
-TEST_F(SampleCollections, UnixAndCrLfLineEndsStoreTheSameGames) {
-  const std::string exceed =
-      "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... \n";
-  struct Case {
-    const char* file;
-    std::int16_t stored;
-    std::string notices;
-  };
-  const Case cases[] = {
-      {"pgnmentor-carlsen-kasparov-tal.pgn", 4000, exceed},
-      {"twic-01-232games.pgn", 232, ""},
-      {"pgn-extract-eco-lines.pgn", 2014, ""},
-  };
-  for (const Case& c : cases) {
-    const std::string original = testing::ReadBytes(testing::SamplePath(c.file));
-    ASSERT_FALSE(original.empty()) << c.file;
+  // The file, with LF and with CR LF line ends, stores the same games in
+  // the stored form, with the same notices.
+  void ExpectSameGamesWithEitherLineEnd(const std::string& path, std::int16_t stored,
+                                        const std::string& notices) {
+    SCOPED_TRACE(path);
+    const std::string original = testing::ReadBytes(path);
+    ASSERT_FALSE(original.empty());
     const std::string unix = ReplaceAll(original, "\r\n", "\n");
     const std::string crLf = ReplaceAll(unix, "\n", "\r\n");
-    ASSERT_NE(unix, crLf) << c.file;
+    ASSERT_NE(unix, crLf);
 
-    ASSERT_TRUE(original == unix || original == crLf) << c.file;
+    ASSERT_TRUE(original == unix || original == crLf);
 
     std::string transcript;
     const std::vector<StoredGame> games = Read(unix, transcript);
-    EXPECT_EQ(games.size(), static_cast<std::size_t>(c.stored)) << c.file;
-    EXPECT_EQ(transcript, c.notices) << c.file;
+    EXPECT_EQ(games.size(), static_cast<std::size_t>(stored));
+    EXPECT_EQ(transcript, notices);
     for (const StoredGame& game : games) ExpectStoredForm(game);
-    EXPECT_TRUE(Read(crLf, transcript) == games) << c.file;
-    EXPECT_EQ(transcript, c.notices) << c.file;
+    EXPECT_TRUE(Read(crLf, transcript) == games);
+    EXPECT_EQ(transcript, notices);
   }
+};
+
+TEST_F(SampleCollections, TheBundledSampleStoresTheSameGamesWithEitherLineEnd) {
+  ExpectSameGamesWithEitherLineEnd(testing::BundledSample(), 219, "");
+}
+
+TEST_F(SampleCollections, RealCollectionsStoreTheSameGamesWithEitherLineEnd) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
+  const std::string exceed =
+      "\nGames in file exceed 4000. Balance ignored.\n\n Press Enter to continue... \n";
+  ExpectSameGamesWithEitherLineEnd(testing::SamplePath("pgnmentor-carlsen-kasparov-tal.pgn"), 4000,
+                                   exceed);
+  ExpectSameGamesWithEitherLineEnd(testing::SamplePath("twic-01-232games.pgn"), 232, "");
+  ExpectSameGamesWithEitherLineEnd(testing::SamplePath("pgn-extract-eco-lines.pgn"), 2014, "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamelist/game_list.h"
-#include "gamelist/list_builder.h"
+#include "support/gamelist/list_builder.h"
 #include "ui/main_window_state.h"
 
 namespace zorvex::testing {

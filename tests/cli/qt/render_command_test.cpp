@@ -21,6 +21,7 @@
 #include "gamelist/load_games.h"
 #include "pgn/game_table.h"
 #include "resources/menu_resource.h"
+#include "support/game_files.h"
 #include "support/halt_capture.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_frame.h"
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace command = resources::command;
 
-const std::string kGames = ZORVEX_SAMPLES_DIR "/twic-01-232games.pgn";
+const std::string kGames = testing::BundledSample();
 
 class Folder {
  public:

@@ -1,4 +1,4 @@
-#include "list_builder.h"
+#include "support/gamelist/list_builder.h"
 
 #include <gtest/gtest.h>
 
