@@ -14,25 +14,26 @@ char PieceLetter(std::uint8_t piece, std::uint8_t colour) {
 
 }  // namespace
 
-std::string PlacementText(const BoardSnapshot& board) {
-  std::string text;
-  text.reserve(71);
+void AppendPlacement(std::string& out, const BoardSnapshot& board) {
+  // At most 8 characters a rank and 7 slashes.
+  char text[71];
+  std::size_t length = 0;
   for (int rank = 8; rank >= 1; --rank) {
-    int empty = 0;
+    char empty = 0;
     for (int file = 1; file <= 8; ++file) {
       const std::uint8_t piece = board.Piece(file, rank);
       if (piece == kNoPiece) {
         ++empty;
         continue;
       }
-      if (empty > 0) text.push_back(static_cast<char>('0' + empty));
+      if (empty > 0) text[length++] = static_cast<char>('0' + empty);
       empty = 0;
-      text.push_back(PieceLetter(piece, board.Colour(file, rank)));
+      text[length++] = PieceLetter(piece, board.Colour(file, rank));
     }
-    if (empty > 0) text.push_back(static_cast<char>('0' + empty));
-    if (rank > 1) text.push_back('/');
+    if (empty > 0) text[length++] = static_cast<char>('0' + empty);
+    if (rank > 1) text[length++] = '/';
   }
-  return text;
+  out.append(text, length);
 }
 
 }  // namespace zorvex::cli

@@ -6,9 +6,10 @@
 
 namespace zorvex::cli {
 
-// The board as the piece-placement field of FEN: rank 8 first, "/" between
-// ranks, a digit for each run of empty squares, White's pieces upper case.
-// A square without a piece counts as empty whatever its other bytes hold.
-std::string PlacementText(const BoardSnapshot& board);
+// Appends the board as the piece-placement field of FEN: rank 8 first, "/"
+// between ranks, a digit for each run of empty squares, White's pieces upper
+// case. A square without a piece counts as empty whatever its other bytes
+// hold.
+void AppendPlacement(std::string& out, const BoardSnapshot& board);
 
 }  // namespace zorvex::cli

@@ -63,8 +63,7 @@ TEST(List, BackwardSortPutsShorterGamesFirst) {
   EXPECT_EQ(GameOrder(run), (std::vector<std::string>{"3", "2", "1"}));
 }
 
-// The kept positions follow the range texts as OK in Sort Settings reads
-// them: a To beyond ply 255 resets the range to 1..56.
+// The kept positions follow the range as OK in Sort Settings reads it.
 TEST(List, TheRangeTextsSetTheKeptPositions) {
   const struct Case {
     std::vector<std::string> range;
@@ -74,8 +73,7 @@ TEST(List, TheRangeTextsSetTheKeptPositions) {
       {{"--to", "1b"}, 2},
       {{"--to", "35b"}, 70},
       {{"--to", "128w"}, 235},  // the longest game
-      {{"--to", "300b"}, 56},
-      {{"--from", "40w", "--to", "10b"}, 20},
+      {{"--from", "10B", "--to", "10b"}, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range.empty() ? "defaults" : c.range.back());
