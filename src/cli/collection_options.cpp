@@ -2,7 +2,6 @@
 
 #include <sched.h>
 
-#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -68,23 +67,6 @@ void CloseGames(TextFile& file) {
 }
 
 void WriteNotice(std::ostream& err, const ReaderNotice& notice) { err << NoticeLines(notice); }
-
-std::string IOFailureReason(int code) {
-  switch (code) {
-    case kIOReadFault:
-      return "read fault";
-    case kIOWriteFault:
-      return "write fault";
-    case kIOFileNotOpen:
-      return "file not open";
-    case kIONotOpenForInput:
-      return "file not open for input";
-    case kIONotOpenForOutput:
-      return "file not open for output";
-    default:
-      return std::strerror(code);
-  }
-}
 
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code) {
   err << what << ' ' << name << " failed: " << IOFailureReason(code) << " (I/O result " << code

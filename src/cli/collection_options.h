@@ -45,10 +45,6 @@ void CloseGames(TextFile& file);
 // The notice's lines as the reader's console shows them, without the pause.
 void WriteNotice(std::ostream& err, const ReaderNotice& notice);
 
-// What went wrong, for a code the file layer recorded: the system's own
-// words for its error numbers ("No space left on device").
-std::string IOFailureReason(int code);
-
 // "<what> <name> failed: <reason> (I/O result <code>)".
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code);
 

@@ -173,6 +173,23 @@ int DiskTextFile::DoAtEnd(bool& atEnd) {
   return code;
 }
 
+std::string IOFailureReason(int code) {
+  switch (code) {
+    case kIOReadFault:
+      return "read fault";
+    case kIOWriteFault:
+      return "write fault";
+    case kIOFileNotOpen:
+      return "file not open";
+    case kIONotOpenForInput:
+      return "file not open for input";
+    case kIONotOpenForOutput:
+      return "file not open for output";
+    default:
+      return std::strerror(code);
+  }
+}
+
 std::unique_ptr<DiskTextFile> InputFileNamed(std::string_view name) {
   return std::make_unique<DiskTextFile>(name == kStandardInputName
                                             ? DiskTextFile::Source::StandardInput

@@ -29,6 +29,10 @@ inline constexpr int kIONotOpenForOutput = 105;
 
 inline constexpr char kCtrlZ = '\x1A';
 
+// What went wrong, for a code the file layer recorded: the system's own
+// words for its error numbers ("No space left on device").
+std::string IOFailureReason(int code);
+
 class TextFile {
  public:
   enum class Mode { Closed, Reading, Writing };
