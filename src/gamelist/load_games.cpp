@@ -20,11 +20,6 @@ namespace zorvex {
 
 namespace {
 
-[[noreturn]] void ShowErrorAndHalt(ui::Windowing& window, const std::string& text) {
-  window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
-  Halt(kExitFailure);
-}
-
 // Round to the nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -58,7 +53,7 @@ void LoadGame(int row, GameList& list, GameReplayer& replayer, ui::Windowing& wi
   const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
   const std::int16_t limit = std::min<std::int16_t>(state.toPly, kMaxReplayPlies);
   const ReplayOutcome outcome = replayer.Replay(limit, moves);
-  if (!outcome.ok) ShowErrorAndHalt(window, outcome.message);
+  if (!outcome.ok) EndWithLoadError(window, outcome.message);
   // Only the positions the replay reached are kept, so a row never shows
   // another game's positions.
   entry.keptCount = static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies, 0, limit));
@@ -76,6 +71,11 @@ void DeriveGridMeasures(ListState& state) {
 
 }  // namespace
 
+void EndWithLoadError(ui::Windowing& window, const std::string& text) {
+  window.ShowMessage(text, "Error", ui::MessageButtons::Ok);
+  Halt(kExitFailure);
+}
+
 void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& window) {
   if (StoredGames().Exists()) FreeGameTable();
   PrepareEntries(list);
@@ -87,7 +87,7 @@ void LoadGames(const std::string& fileName, GameList& list, ui::Windowing& windo
     GameReplayer replayer;
     DiskTextFile file;
     std::string errorText;
-    if (!OpenGameFile(file, fileName, errorText)) ShowErrorAndHalt(window, errorText);
+    if (!OpenGameFile(file, fileName, errorText)) EndWithLoadError(window, errorText);
 
     ListState& state = list.state;
     state.count = std::min(StoredGames().gameCount, kMaxListedGames);

@@ -1,5 +1,6 @@
 #include "ui/qt/zorvex_app.h"
 
+#include <filesystem>
 #include <utility>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 #include "errors/halt.h"
 #include "resources/menu_resource.h"
+#include "ui/cleaned_open.h"
 
 namespace zorvex::qt {
 
@@ -21,6 +23,7 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
 
 void ZorvexApp::Run() {
   frame_.show();
+  if (!cleanFile_.empty()) PrepareCleanedCopy();
   if (!startFile_.empty()) QTimer::singleShot(0, &frame_, [this] { OpenStartFile(); });
   QApplication::exec();
   frame_.SetEvents(nullptr);
@@ -30,6 +33,19 @@ void ZorvexApp::Run() {
 void ZorvexApp::OpenStartFile() {
   windowing_.AnswerNextOpenDialog(std::exchange(startFile_, {}));
   window_.Command(resources::command::kOpen);
+}
+
+// Before the message loop runs, so that an end of the program here (at the
+// console pause, or when no copy can be made) is an end before it.
+void ZorvexApp::PrepareCleanedCopy() {
+  QCoreApplication::processEvents();  // the empty window on screen first
+  std::string message;
+  if (!folder_.Create(message)) ui::EndWithOpenError(windowing_, message);
+  shell_.AtEnd([this] { folder_.Remove(); });
+  std::string name = std::filesystem::path(cleanFile_).filename().string();
+  if (name.empty()) name = "games.pgn";
+  startFile_ = folder_.FilePath(name);
+  ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
 }
 
 }  // namespace zorvex::qt
