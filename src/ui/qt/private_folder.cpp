@@ -12,15 +12,25 @@ namespace {
 
 std::string SystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+// Qt gives no temporary folder when the one it would give is not there;
+// that one is then the folder that cannot be written.
+QString TemporaryFolder() {
+  const QString system = QDir::tempPath();
+  if (!system.isEmpty()) return system;
+  const QString named = qEnvironmentVariable("TMPDIR");
+  return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : named);
+}
+
 }  // namespace
 
 PrivateFolder::PrivateFolder() = default;
 PrivateFolder::~PrivateFolder() = default;
 
 bool PrivateFolder::Create(std::string& message) {
-  folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zorvex-XXXXXX"));
+  const QString parent = TemporaryFolder();
+  folder_ = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/zorvex-XXXXXX"));
   if (folder_->isValid()) return true;
-  message = ui::CannotWriteToFolder(SystemFolder(), folder_->errorString().toStdString());
+  message = ui::CannotWriteToFolder(SystemName(parent), folder_->errorString().toStdString());
   folder_.reset();
   return false;
 }
@@ -33,7 +43,5 @@ void PrivateFolder::Remove() {
   if (folder_) folder_->remove();
   folder_.reset();
 }
-
-std::string PrivateFolder::SystemFolder() { return SystemName(QDir::tempPath()); }
 
 }  // namespace zorvex::qt

@@ -25,9 +25,6 @@ class PrivateFolder {
   // Nothing when it was never created or is gone already.
   void Remove();
 
-  // The system's temporary folder, as the system spells it.
-  static std::string SystemFolder();
-
  private:
   std::unique_ptr<QTemporaryDir> folder_;
 };

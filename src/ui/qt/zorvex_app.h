@@ -42,6 +42,7 @@ class ZorvexApp {
   [[noreturn]] void Run();
 
   MainFrame& Frame() { return frame_; }
+  QtConsole& Console() { return shell_.Console(); }
   ui::MainWindow& Window() { return window_; }
 
  private:
