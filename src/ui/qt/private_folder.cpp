@@ -35,6 +35,8 @@ bool PrivateFolder::Create(std::string& message) {
   return false;
 }
 
+std::string PrivateFolder::Path() const { return SystemName(folder_->path()); }
+
 std::string PrivateFolder::FilePath(const std::string& name) const {
   return SystemName(folder_->filePath(QFile::decodeName(QByteArray::fromStdString(name))));
 }

@@ -20,6 +20,7 @@ class PrivateFolder {
   // False when the system's temporary folder cannot be written; the message
   // then names it and says why.
   bool Create(std::string& message);
+  std::string Path() const;
   // The path of a file of that name in it.
   std::string FilePath(const std::string& name) const;
   // Nothing when it was never created or is gone already.

@@ -9,8 +9,19 @@
 #include "errors/halt.h"
 #include "resources/menu_resource.h"
 #include "ui/cleaned_open.h"
+#include "ui/qt/removal_at_kill.h"
 
 namespace zorvex::qt {
+
+namespace {
+
+// The copy keeps the file's own name.
+std::string CopyName(const std::string& fileName) {
+  const std::string name = std::filesystem::path(fileName).filename().string();
+  return name.empty() ? "games.pgn" : name;
+}
+
+}  // namespace
 
 ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
     : shell_(std::move(exit)),
@@ -41,10 +52,12 @@ void ZorvexApp::PrepareCleanedCopy() {
   QCoreApplication::processEvents();  // the empty window on screen first
   std::string message;
   if (!folder_.Create(message)) ui::EndWithOpenError(windowing_, message);
-  shell_.AtEnd([this] { folder_.Remove(); });
-  std::string name = std::filesystem::path(cleanFile_).filename().string();
-  if (name.empty()) name = "games.pgn";
-  startFile_ = folder_.FilePath(name);
+  shell_.AtEnd([this] {
+    KeepAtKill();
+    folder_.Remove();
+  });
+  startFile_ = folder_.FilePath(CopyName(cleanFile_));
+  RemoveAtKill(startFile_, folder_.Path());
   ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
 }
 
