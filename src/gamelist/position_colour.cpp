@@ -100,25 +100,22 @@ const std::array<PackedSquare, 64>& PackedContributions() {
   return table;
 }
 
-// False when a square holds a kind above 7 or a colour byte above 3, which
-// the packed table does not cover.
-bool TallyPacked(const BoardSnapshot& s, Tally& t) {
-  const std::array<PackedSquare, 64>& table = PackedContributions();
-  std::uint64_t sum = 0;
-  unsigned outside = 0;
-  const std::uint8_t* square = s.bytes.data();
-  for (std::size_t index = 0; index < 64; ++index, square += 3) {
-    const unsigned kind = square[0];
-    const unsigned colour = square[1];
-    outside |= (kind >> 3) | (colour >> 2);
-    sum += table[index][kind & 7][colour & 3];
-  }
-  if (outside != 0) return false;
+Tally Unpacked(PackedTally sum) {
+  Tally t;
   t.whiteAdvance = static_cast<int>(sum & kLaneMask13);
   t.blackAdvance = static_cast<int>(sum >> kBlackAdvanceShift & kLaneMask13);
   t.whiteMaterial = static_cast<int>(sum >> kWhiteMaterialShift & kLaneMask10);
   t.blackMaterial = static_cast<int>(sum >> kBlackMaterialShift & kLaneMask10);
   t.fingerprint = static_cast<std::uint16_t>(sum >> kFingerprintShift);
+  return t;
+}
+
+// False when a square holds a kind above 7 or a colour byte above 3, which
+// the packed table does not cover.
+bool TallyPacked(const BoardSnapshot& s, Tally& t) {
+  PackedTally sum = 0;
+  if (!PackedTallyOf(s, sum)) return false;
+  t = Unpacked(sum);
   return true;
 }
 
@@ -152,12 +149,34 @@ std::uint32_t RedOf(const Tally& t) {
   return static_cast<std::uint32_t>(z > 255 ? 255 : z);
 }
 
+PositionColour ColourOfTally(const Tally& t) {
+  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 | RedOf(t);
+}
+
 }  // namespace
+
+bool PackedTallyOf(const BoardSnapshot& s, PackedTally& sum) {
+  const std::array<PackedSquare, 64>& table = PackedContributions();
+  sum = 0;
+  unsigned outside = 0;
+  const std::uint8_t* square = s.bytes.data();
+  for (std::size_t index = 0; index < 64; ++index, square += 3) {
+    const unsigned kind = square[0];
+    const unsigned colour = square[1];
+    outside |= (kind >> 3) | (colour >> 2);
+    sum += table[index][kind & 7][colour & 3];
+  }
+  return outside == 0;
+}
+
+const PackedTally* SquareTallies() { return &PackedContributions()[0][0][0]; }
+
+PositionColour ColourOfPackedTally(PackedTally sum) { return ColourOfTally(Unpacked(sum)); }
 
 PositionColour ColourOfPosition(const BoardSnapshot& snapshot) {
   Tally t;
   if (!TallyPacked(snapshot, t)) t = TallySquares(snapshot);
-  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 | RedOf(t);
+  return ColourOfTally(t);
 }
 
 void ComputePositionColours(std::int16_t count, const BoardSnapshot* snapshots,
