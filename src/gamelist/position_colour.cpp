@@ -72,33 +72,29 @@ constexpr std::uint64_t kLaneMask10 = (1u << 10) - 1;
 
 using PackedSquare = std::array<std::array<std::uint64_t, 4>, 8>;
 
-const std::array<PackedSquare, 64>& PackedContributions() {
-  static const std::array<PackedSquare, 64> table = [] {
-    std::array<PackedSquare, 64> t{};
-    for (int rank = 1; rank <= 8; ++rank) {
-      for (int file = 1; file <= 8; ++file) {
-        PackedSquare& square = t[static_cast<std::size_t>((rank - 1) * 8 + file - 1)];
-        for (std::uint64_t kind = 0; kind < 8; ++kind) {
-          for (std::uint64_t colour = 0; colour < 4; ++colour) {
-            const std::uint64_t weight = kMaterialWeights[kind];
-            std::uint64_t packed =
-                ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
-                << kFingerprintShift;
-            if (colour == kWhite) {
-              packed += weight * static_cast<std::uint64_t>(rank) + (weight << kWhiteMaterialShift);
-            } else if (colour != 0) {
-              packed += (weight * static_cast<std::uint64_t>(9 - rank) << kBlackAdvanceShift) +
-                        (weight << kBlackMaterialShift);
-            }
-            square[kind][colour] = packed;
+constexpr std::array<PackedSquare, 64> kPackedContributions = [] {
+  std::array<PackedSquare, 64> t{};
+  for (int rank = 1; rank <= 8; ++rank) {
+    for (int file = 1; file <= 8; ++file) {
+      PackedSquare& square = t[static_cast<std::size_t>((rank - 1) * 8 + file - 1)];
+      for (std::uint64_t kind = 0; kind < 8; ++kind) {
+        for (std::uint64_t colour = 0; colour < 4; ++colour) {
+          const std::uint64_t weight = kMaterialWeights[kind];
+          std::uint64_t packed = ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
+                                 << kFingerprintShift;
+          if (colour == kWhite) {
+            packed += weight * static_cast<std::uint64_t>(rank) + (weight << kWhiteMaterialShift);
+          } else if (colour != 0) {
+            packed += (weight * static_cast<std::uint64_t>(9 - rank) << kBlackAdvanceShift) +
+                      (weight << kBlackMaterialShift);
           }
+          square[kind][colour] = packed;
         }
       }
     }
-    return t;
-  }();
-  return table;
-}
+  }
+  return t;
+}();
 
 Tally Unpacked(PackedTally sum) {
   Tally t;
@@ -131,14 +127,15 @@ std::uint32_t ComputeBlue(int material) {
 // 64 squares of at most 10 each: every material sum has its entry.
 constexpr int kMaxMaterial = 64 * 10;
 
-std::uint32_t BlueOf(int material) {
-  static const std::array<std::uint8_t, kMaxMaterial + 1> table = [] {
-    std::array<std::uint8_t, kMaxMaterial + 1> blues{};
-    for (int x = 0; x <= kMaxMaterial; ++x) blues[x] = static_cast<std::uint8_t>(ComputeBlue(x));
-    return blues;
-  }();
-  return table[static_cast<std::size_t>(material)];
-}
+// Made before main runs, so that a look-up needs no test of whether it is
+// made yet.
+const std::array<std::uint8_t, kMaxMaterial + 1> kBlues = [] {
+  std::array<std::uint8_t, kMaxMaterial + 1> blues{};
+  for (int x = 0; x <= kMaxMaterial; ++x) blues[x] = static_cast<std::uint8_t>(ComputeBlue(x));
+  return blues;
+}();
+
+std::uint32_t BlueOf(int material) { return kBlues[static_cast<std::size_t>(material)]; }
 
 std::uint32_t GreenOf(std::uint16_t fingerprint) { return static_cast<std::uint8_t>(-fingerprint); }
 
@@ -156,7 +153,7 @@ PositionColour ColourOfTally(const Tally& t) {
 }  // namespace
 
 bool PackedTallyOf(const BoardSnapshot& s, PackedTally& sum) {
-  const std::array<PackedSquare, 64>& table = PackedContributions();
+  const std::array<PackedSquare, 64>& table = kPackedContributions;
   sum = 0;
   unsigned outside = 0;
   const std::uint8_t* square = s.bytes.data();
@@ -169,7 +166,7 @@ bool PackedTallyOf(const BoardSnapshot& s, PackedTally& sum) {
   return outside == 0;
 }
 
-const PackedTally* SquareTallies() { return &PackedContributions()[0][0][0]; }
+const PackedTally* SquareTallies() { return &kPackedContributions[0][0][0]; }
 
 PositionColour ColourOfPackedTally(PackedTally sum) { return ColourOfTally(Unpacked(sum)); }
 
