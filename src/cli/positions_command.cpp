@@ -19,32 +19,33 @@ namespace {
 constexpr std::array<OptionRule, 3> kOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
 
 template <class Number>
-void AppendNumber(std::string& out, Number number) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  out.append(digits, end);
+char* WriteNumber(char* out, Number number) {
+  return std::to_chars(out, out + 24, number).ptr;
 }
 
-void AppendHex8(std::string& out, std::uint32_t value) {
+char* WriteHex8(char* out, std::uint32_t value) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
-  char text[10] = {'0', 'x'};
-  for (int i = 9; i >= 2; --i, value >>= 4) text[i] = kDigits[value & 0xF];
-  out.append(text, sizeof text);
+  out[0] = '0';
+  out[1] = 'x';
+  for (int i = 9; i >= 2; --i, value >>= 4) out[i] = kDigits[value & 0xF];
+  return out + 10;
 }
 
 // game, ply, placement, colour, key: tab-separated.
 void WritePosition(std::string& out, std::int64_t game, std::int16_t ply,
                    const BoardSnapshot& board, PositionColour colour, std::int32_t key) {
-  AppendNumber(out, game);
-  out.push_back('\t');
-  AppendNumber(out, ply);
-  out.push_back('\t');
-  AppendPlacement(out, board);
-  out.push_back('\t');
-  AppendHex8(out, colour);
-  out.push_back('\t');
-  AppendNumber(out, key);
-  out.push_back('\n');
+  char line[24 + 8 + kMaxPlacementText + 12 + 16];
+  char* end = WriteNumber(line, game);
+  *end++ = '\t';
+  end = WriteNumber(end, ply);
+  *end++ = '\t';
+  end += WritePlacement(board, end);
+  *end++ = '\t';
+  end = WriteHex8(end, colour);
+  *end++ = '\t';
+  end = WriteNumber(end, key);
+  *end++ = '\n';
+  out.append(line, end);
 }
 
 // The lines on standard output as they are made, bad games and the reader's

@@ -1,16 +1,16 @@
 #pragma once
 // Work on a stream of batches with a fixed pool of threads and ordered
-// results. One thread fills the batches from the input, one after another;
-// the workers process them in any order; the calling thread takes them back
-// in the order they were filled, through a reorder buffer. At most a fixed
-// number of batches is in flight (filled and not yet taken back), so a slow
-// taker holds the filling back and memory stays bounded whatever the input.
-// The batches are kept and reused, so a run allocates only while its buffers
-// grow.
+// results. Each thread in turn fills a batch from the input (one thread at a
+// time, so the batches are numbered in input order), processes it, and hands
+// back every processed batch that is next in order, through a reorder
+// buffer; one thread at a time hands back. At most a fixed number of batches
+// is in flight (filled and not yet handed back), so a batch that is slow to
+// process holds the filling back and memory stays bounded whatever the
+// input. The batches are kept and reused, so a run allocates only while its
+// buffers grow.
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,19 +23,18 @@ template <class Batch>
 class BatchStages {
  public:
   virtual ~BatchStages() = default;
-  // Fills an emptied batch with the next part of the input, on the filling
-  // thread. False once the input has ended; the batch is processed and taken
-  // back all the same.
+  // Fills an emptied batch with the next part of the input. False once the
+  // input has ended; the batch is processed and handed back all the same.
   virtual bool Fill(Batch& batch) = 0;
-  // Processes a batch on worker `worker` (0 .. jobs - 1), which no other
-  // thread uses meanwhile.
+  // Processes a batch as worker `worker` (0 .. jobs - 1), which no other
+  // thread is meanwhile.
   virtual void Process(Batch& batch, int worker) = 0;
-  // Takes back a processed batch, in filling order, on the calling thread.
-  // False stops the run: no later batch is taken back.
+  // Takes back a processed batch, in filling order. False stops the run: no
+  // later batch is taken back.
   virtual bool Deliver(Batch& batch) = 0;
 };
 
-// Batches in flight per worker: one being processed and one waiting.
+// Batches in flight per thread: one being processed and one waiting.
 inline constexpr int kBatchesPerWorker = 2;
 
 namespace batch_detail {
@@ -45,80 +44,87 @@ class Run {
  public:
   Run(BatchStages<Batch>& stages, int jobs)
       : stages_(stages), window_(kBatchesPerWorker * jobs + 2) {
-    filler_ = std::thread([this] { FillAll(); });
-    for (int worker = 0; worker < jobs; ++worker) {
-      workers_.emplace_back([this, worker] { ProcessAll(worker); });
+    for (int worker = 1; worker < jobs; ++worker) {
+      threads_.emplace_back([this, worker] { Work(worker); });
     }
   }
 
-  // Also when a delivery leaves by an exception (a halt in a test).
+  // When the calling thread's work left by an exception (a halt in a test),
+  // the others stop at their next batch.
   ~Run() {
-    Stop();
-    filler_.join();
-    for (std::thread& worker : workers_) worker.join();
+    if (!threads_.empty()) Stop();
+    Finish();
+  }
+
+  // Waits for the other threads, which hand back what they processed.
+  void Finish() {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
   }
 
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  void DeliverAll() {
+  void Work(int worker) {
+    std::unique_lock lock(mutex_);
     for (;;) {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return Ready() || Finished(); });
-      if (!Ready()) return;
-      auto found = processed_.find(delivered_);
-      Batch* batch = found->second;
-      processed_.erase(found);
+      mayFill_.wait(lock, [this] { return Ended() || MayFill(); });
+      if (Ended()) return;
+      filling_ = true;
+      Batch* batch = TakeSpare();
+      const std::int64_t number = filled_++;
+      lock.unlock();
+      const bool more = stages_.Fill(*batch);
+      lock.lock();
+      filling_ = false;
+      inputEnded_ = !more;
+      SignalFilling();
+      lock.unlock();
+      stages_.Process(*batch, worker);
+      lock.lock();
+      processed_[number] = batch;
+      DeliverReady(lock);
+    }
+  }
+
+ private:
+  // Hands back the batches that are next in order, unless another thread is
+  // doing so; it then takes these too.
+  void DeliverReady(std::unique_lock<std::mutex>& lock) {
+    if (delivering_) return;
+    delivering_ = true;
+    for (auto next = processed_.find(delivered_); !stopped_ && next != processed_.end();
+         next = processed_.find(delivered_)) {
+      Batch* batch = next->second;
+      processed_.erase(next);
       lock.unlock();
       const bool more = stages_.Deliver(*batch);
       lock.lock();
       ++delivered_;
       spare_.push_back(batch);
       stopped_ = stopped_ || !more;
-      changed_.notify_all();
-      if (stopped_) return;
     }
+    delivering_ = false;
+    SignalFilling();
   }
 
- private:
-  bool Ready() const { return !stopped_ && processed_.count(delivered_) != 0; }
-  bool Finished() const { return stopped_ || (inputEnded_ && delivered_ == filled_); }
+  bool Ended() const { return stopped_ || inputEnded_; }
+  bool MayFill() const { return !filling_ && filled_ - delivered_ < window_; }
+
+  // Wakes one thread to fill the next batch when one may, or every thread
+  // when the run has ended. Called with the lock held.
+  void SignalFilling() {
+    if (Ended()) {
+      mayFill_.notify_all();
+    } else if (MayFill()) {
+      mayFill_.notify_one();
+    }
+  }
 
   void Stop() {
     const std::lock_guard lock(mutex_);
     stopped_ = true;
-    changed_.notify_all();
-  }
-
-  void FillAll() {
-    for (;;) {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return stopped_ || filled_ - delivered_ < window_; });
-      if (stopped_) return;
-      Batch* batch = TakeSpare();
-      lock.unlock();
-      const bool more = stages_.Fill(*batch);
-      lock.lock();
-      waiting_.push_back({filled_++, batch});
-      inputEnded_ = !more;
-      changed_.notify_all();
-      if (!more) return;
-    }
-  }
-
-  void ProcessAll(int worker) {
-    for (;;) {
-      std::unique_lock lock(mutex_);
-      changed_.wait(lock, [this] { return stopped_ || !waiting_.empty() || inputEnded_; });
-      if (stopped_ || waiting_.empty()) return;
-      const auto [number, batch] = waiting_.front();
-      waiting_.pop_front();
-      lock.unlock();
-      stages_.Process(*batch, worker);
-      lock.lock();
-      processed_[number] = batch;
-      changed_.notify_all();
-    }
+    SignalFilling();
   }
 
   // Called with the lock held.
@@ -136,23 +142,26 @@ class Run {
   BatchStages<Batch>& stages_;
   const std::int64_t window_;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Threads wait here for their turn to fill.
+  std::condition_variable mayFill_;
   std::vector<std::unique_ptr<Batch>> owned_;
   std::vector<Batch*> spare_;
-  std::deque<std::pair<std::int64_t, Batch*>> waiting_;
   std::map<std::int64_t, Batch*> processed_;
   std::int64_t filled_ = 0;
   std::int64_t delivered_ = 0;
+  bool filling_ = false;
+  bool delivering_ = false;
   bool inputEnded_ = false;
   bool stopped_ = false;
-  std::thread filler_;
-  std::vector<std::thread> workers_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace batch_detail
 
-// Runs the stages with `jobs` worker threads. With fewer than 2 every stage
-// runs on the calling thread, one batch after another, as worker 0.
+// Runs the stages on `jobs` threads, the calling thread one of them (worker
+// 0). Deliver runs on one thread at a time, which may be any of them. With
+// fewer than 2 every stage runs on the calling thread, one batch after
+// another.
 template <class Batch>
 void RunBatches(BatchStages<Batch>& stages, int jobs) {
   if (jobs < 2) {
@@ -166,7 +175,8 @@ void RunBatches(BatchStages<Batch>& stages, int jobs) {
     return;
   }
   batch_detail::Run<Batch> run(stages, jobs);
-  run.DeliverAll();
+  run.Work(0);
+  run.Finish();
 }
 
 }  // namespace zorvex

@@ -8,6 +8,7 @@
 #include "gamelist/batch_pipeline.h"
 #include "gamelist/game_batch.h"
 #include "gamelist/position_key.h"
+#include "gamelist/position_trail.h"
 
 namespace zorvex {
 
@@ -36,7 +37,7 @@ struct CheckBatch {
 class CheckWorker {
  public:
   CheckWorker(const KeyWeights& weights, std::int16_t plyLimit, PositionWriter writer)
-      : weights_(weights), plyLimit_(plyLimit), writer_(writer) {}
+      : trail_(weights), plyLimit_(plyLimit), writer_(writer) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
@@ -44,14 +45,17 @@ class CheckWorker {
       const GameView view = batch.read.View(game);
       const StoredMoves moves{view.text, static_cast<std::int16_t>(view.moveOneOffset),
                               static_cast<std::int16_t>(view.moveTextLength)};
+      trail_.StartGame();
       const ReplayOutcome outcome =
           replayer_.ReplayEach(plyLimit_, moves, [&](std::int16_t ply, const Position& position) {
-            position.CopyBoard(true, board_);
-            const PositionColour colour = ColourOfPosition(board_);
-            const std::int32_t key = PositionKey(weights_, board_);
+            PositionColour colour = 0;
+            std::int32_t key = 0;
+            trail_.Next(position, colour, key);
             batch.values.push_back(colour);
             batch.values.push_back(static_cast<std::uint32_t>(key));
-            if (writer_ != nullptr) writer_(batch.lines, game.number, ply, board_, colour, key);
+            if (writer_ != nullptr) {
+              writer_(batch.lines, game.number, ply, trail_.Board(), colour, key);
+            }
           });
       batch.plies += outcome.playedPlies;
       if (!outcome.ok) batch.bad.emplace_back(index, outcome.message);
@@ -59,11 +63,10 @@ class CheckWorker {
   }
 
  private:
-  const KeyWeights& weights_;
+  PositionTrail trail_;
   const std::int16_t plyLimit_;
   const PositionWriter writer_;
   GameReplayer replayer_;
-  BoardSnapshot board_;
 };
 
 class CheckStages final : public BatchStages<CheckBatch> {

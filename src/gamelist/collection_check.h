@@ -31,7 +31,8 @@ struct CheckOptions {
   int jobs = 1;
 };
 
-// Takes what the check finds, on the calling thread, in file order.
+// Takes what the check finds, in file order, on one thread at a time (not
+// always the calling one).
 class CheckListener {
  public:
   virtual ~CheckListener() = default;

@@ -75,13 +75,16 @@ class CleanStages final : public BatchStages<CleanBatch> {
           }
           if (!written) return;
           WriteGameText(output_, std::string_view(batch.texts).substr(entry.offset, entry.length));
-          written = !IOFailurePending();
+          // The file layer's result is the writing thread's own.
+          writeFailure_ = TakeIOResult();
+          written = writeFailure_ == 0;
           ++counts_.kept;
         });
     return written;
   }
 
   const CleaningCounts& Counts() const { return counts_; }
+  int WriteFailure() const { return writeFailure_; }
   int ReadFailure() const { return reader_.ReadFailure(); }
 
  private:
@@ -90,6 +93,7 @@ class CleanStages final : public BatchStages<CleanBatch> {
   const CleaningReport& report_;
   std::vector<std::unique_ptr<GameCleaner>> cleaners_;
   CleaningCounts counts_;
+  int writeFailure_ = 0;
 };
 
 }  // namespace
@@ -106,6 +110,7 @@ CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
   CleaningOutcome outcome;
   const std::unique_ptr<TextFile> input = InputFileNamed(inputName);
   if (!OpenForGames(*input, inputName, outcome.message)) return outcome;
+  int writeFailure = 0;
   {
     // The rules report through the reporter; none of their reports can
     // arise from positions reached by play, and each would end the program.
@@ -114,12 +119,11 @@ CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
     RunBatches(stages, jobs);
     outcome.counts = stages.Counts();
     outcome.readFailure = stages.ReadFailure();
+    writeFailure = stages.WriteFailure();
   }
-  // A failed write stays pending for the caller; closing the input must not
-  // take its place.
-  const int writeFailure = TakeIOResult();
   input->Close();
   TakeIOResult();
+  // A failed write is left pending for the caller, on the caller's thread.
   if (writeFailure != 0) RecordIOFailure(writeFailure);
   outcome.read = outcome.counts.games > 0;
   if (!outcome.read) outcome.message = kNoGamesToGet;

@@ -41,8 +41,8 @@ struct CleaningCounts {
   std::int64_t dropped = 0;
 };
 
-// Takes what the cleaning reports, on the calling thread, in file order.
-// Either may be empty.
+// Takes what the cleaning reports, in file order, on one thread at a time
+// (not always the calling one). Either may be empty.
 struct CleaningReport {
   std::function<void(const DroppedGame&)> dropped;
   // The reader's notices about the file itself: text that holds no game.
