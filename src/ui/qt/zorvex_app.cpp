@@ -25,7 +25,9 @@ std::string CopyName(const std::string& fileName) {
 
 ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
     : shell_(std::move(exit)),
-      frame_([] { QCoreApplication::exit(0); }),
+      frame_([this] {
+        if (looping_) QCoreApplication::exit(0);
+      }),
       windowing_(frame_),
       window_(windowing_, std::move(load)) {
   QApplication::setApplicationName(QString::fromLatin1(kName));
@@ -35,8 +37,14 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
 void ZorvexApp::Run() {
   frame_.show();
   if (!cleanFile_.empty()) PrepareCleanedCopy();
-  if (!startFile_.empty()) QTimer::singleShot(0, &frame_, [this] { OpenStartFile(); });
-  QApplication::exec();
+  // A window closed before the message loop runs (at the console pause)
+  // ends the program here.
+  if (frame_.isVisible()) {
+    if (!startFile_.empty()) QTimer::singleShot(0, &frame_, [this] { OpenStartFile(); });
+    looping_ = true;
+    QApplication::exec();
+    looping_ = false;
+  }
   frame_.SetEvents(nullptr);
   Halt(kExitNormal);
 }

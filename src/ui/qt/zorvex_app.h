@@ -57,6 +57,7 @@ class ZorvexApp {
   std::string cleanFile_;
   ui::CopyCleaner clean_;
   PrivateFolder folder_;
+  bool looping_ = false;  // the message loop runs
 };
 
 }  // namespace zorvex::qt

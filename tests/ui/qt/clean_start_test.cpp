@@ -120,6 +120,20 @@ TEST_F(CleanStartTest, QAtThePauseEndsTheProgramWithZeroAndTakesTheCopy) {
   EXPECT_EQ(exits_, std::vector<int>{0});
 }
 
+// Before the message loop runs: the pause still waits for its answer, and
+// then the program ends.
+TEST_F(CleanStartTest, TheWindowClosedAtThePauseEndsTheProgramWithZeroAndTakesTheCopy) {
+  app_.OpenCleanedAtStart(kAnnotated);
+  script_.When([this] { return ConsoleReading(); }, [this] { app_.Frame().close(); });
+  AnswerPause("");
+  script_.When([this] { return ConsoleMarkedInactive(); },
+               [this] { app_.Console().Window()->close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(app_.Window().State().fileOpen);
+  EXPECT_TRUE(PrivateFiles().empty());
+}
+
 // A failed open: the message box, then the halt with 999, which waits for
 // the console; the copy is gone by then.
 TEST_F(CleanStartTest, AFileWithoutAGameThatReplaysEndsWith999AndTakesTheCopy) {
