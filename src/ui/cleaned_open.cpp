@@ -1,6 +1,5 @@
 #include "ui/cleaned_open.h"
 
-#include <array>
 #include <filesystem>
 
 #include "errors/console.h"
