@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 ScratchFolder::ScratchFolder() {
   std::random_device random;
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  path_ = fs::path(::testing::TempDir()) /
-          ("zorvex-test-" + std::string(test != nullptr ? test->name() : "test") + "-" +
-           std::to_string(random()));
+  // A parameterised test's name holds a "/".
+  std::string name = test != nullptr ? test->name() : "test";
+  std::replace(name.begin(), name.end(), '/', '-');
+  path_ = fs::path(::testing::TempDir()) / ("zorvex-test-" + name + "-" + std::to_string(random()));
   fs::create_directories(path_);
 }
 
