@@ -29,11 +29,11 @@ std::int64_t FileSize() {
 }
 
 // Bytes of the file up to the end of its first `lines` lines (CR LF ends).
-std::int64_t BytesOfLines(std::int32_t lines) {
+std::int64_t BytesOfLines(std::int64_t lines) {
   std::ifstream in(kCollection, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   std::size_t end = 0;
-  for (std::int32_t n = 0; n < lines && end < bytes.size(); ++n) {
+  for (std::int64_t n = 0; n < lines && end < bytes.size(); ++n) {
     const std::size_t lf = bytes.find('\n', end);
     end = lf == std::string::npos ? bytes.size() : lf + 1;
   }
@@ -45,7 +45,7 @@ std::int64_t BytesOfFirstGames() {
   DiskTextFile file;
   file.OpenForReading(kCollection);
   std::int16_t stored = 0;
-  GameReading reading(file, stored);
+  GameReading reading(file);
   NextGame next;
   while (stored < MaxGames && !next.fileEnded) {
     if (reading.ReadNextGame(next)) ++stored;

@@ -1,13 +1,50 @@
 // Zorvex: the application object runs the program; a file named on the
-// command line is opened at the start as File > Open would open it.
+// command line is opened at the start as File > Open would open it, or a
+// copy of it without comments and variations.
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
+#include "ui/command_line.h"
 #include "ui/qt/zorvex_app.h"
 
+namespace {
+
+constexpr int kUsageError = 2;
+
+zorvex::ui::CommandLine Read(int argc, char* argv[]) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return zorvex::ui::ReadCommandLine(arguments);
+}
+
+// The usage on standard output for --help (0); on standard error, after
+// what does not read, otherwise (2).
+int ShowUsage(const zorvex::ui::CommandLine& line) {
+  if (line.help) {
+    std::cout << zorvex::ui::kUsage;
+    return 0;
+  }
+  std::cerr << "zorvex: " << line.error << '\n' << zorvex::ui::kUsage;
+  return kUsageError;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Asking for the usage needs no display; Qt's own options are known only
+  // once the application has taken them out.
+  if (const zorvex::ui::CommandLine early = Read(argc, argv); early.help) return ShowUsage(early);
   QApplication application(argc, argv);
+  const zorvex::ui::CommandLine line = Read(argc, argv);
+  if (line.help || !line.error.empty()) return ShowUsage(line);
   zorvex::qt::ZorvexApp zorvex;
-  if (argc > 1) zorvex.OpenAtStart(argv[1]);
+  if (line.clean) {
+    zorvex.OpenCleanedAtStart(line.fileName);
+  } else if (!line.fileName.empty()) {
+    zorvex.OpenAtStart(line.fileName);
+  }
   zorvex.Run();
 }

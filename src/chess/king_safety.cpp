@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "chess/attack_lines.h"
 #include "chess/position.h"
 #include "errors/error_report.h"
 
@@ -86,37 +87,77 @@ Square SquareOf(int file, int rank) {
   return {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
 }
 
+// The eight lines from a square, in the order of kDiagonalRays and then
+// kStraightRays, as the attack test walks them.
+struct Ray {
+  std::int8_t delta = 0;   // index step
+  std::int8_t length = 0;  // squares to the edge
+  std::int8_t rankStep = 0;
+  bool diagonal = false;
+};
+
+constexpr std::array<Step, 8> kLines = {kDiagonalRays[0], kDiagonalRays[1], kDiagonalRays[2],
+                                        kDiagonalRays[3], kStraightRays[0], kStraightRays[1],
+                                        kStraightRays[2], kStraightRays[3]};
+
+constexpr auto kRays = [] {
+  std::array<std::array<Ray, 8>, 64> rays{};
+  for (int index = 0; index < 64; ++index) {
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Step step = kLines[line];
+      rays[index][line] = {
+          static_cast<std::int8_t>(IndexDelta(step)),
+          static_cast<std::int8_t>(StepsToEdge(FileOfIndex(index), RankOfIndex(index), step)),
+          step.rank, step.file != 0 && step.rank != 0};
+    }
+  }
+  return rays;
+}();
+
+// For two squares, the line from the first that passes the second, or -1.
+constexpr auto kLineBetween = [] {
+  std::array<std::array<std::int8_t, 64>, 64> between{};
+  for (int from = 0; from < 64; ++from) {
+    for (int to = 0; to < 64; ++to) {
+      between[from][to] = -1;
+      for (std::size_t line = 0; line < kLines.size(); ++line) {
+        const Step step = kLines[line];
+        int file = FileOfIndex(from) + step.file;
+        int rank = RankOfIndex(from) + step.rank;
+        for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+          if (SquareIndex(file, rank) == to) between[from][to] = static_cast<std::int8_t>(line);
+        }
+      }
+    }
+  }
+  return between;
+}();
+
+// Whether the first piece on the line from the king's square attacks it: an
+// enemy queen or the line's own slider, or, next to the king, the enemy king
+// or an enemy pawn that takes towards it.
+bool RayAttacks(const Position& pos, int king, const Ray& ray, Colour enemy) {
+  const PieceKind slider = ray.diagonal ? kBishop : kRook;
+  const int pawnStep = BehindStep(enemy);
+  const BoardSquare* square = &pos.board[king];
+  for (int n = 1; n <= ray.length; ++n) {
+    square += ray.delta;
+    if (square->piece == kNoPiece) continue;
+    if (square->colour != enemy) return false;
+    if (square->piece == kQueen || square->piece == slider) return true;
+    return n == 1 && (square->piece == kKing ||
+                      (square->piece == kPawn && ray.rankStep == pawnStep && ray.diagonal));
+  }
+  return false;
+}
+
 // Whether any enemy piece attacks the king on (kf, kr). The same tests as the
 // recording scan, in one pass: the first piece on each line also answers the
 // neighbour tests for the enemy king and pawns.
 bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
-  const int pawnStep = BehindStep(enemy);
-  const BoardSquare* const king = &pos.board[SquareIndex(kf, kr)];
-  const int up = 8 - kr;
-  const int down = kr - 1;
-  const int right = 8 - kf;
-  const int left = kf - 1;
-  const auto line = [&](const Step& step, int length, PieceKind slider) {
-    const int delta = IndexDelta(step);
-    const BoardSquare* square = king;
-    for (int n = 1; n <= length; ++n) {
-      square += delta;
-      if (square->piece == kNoPiece) continue;
-      if (square->colour != enemy) return false;
-      if (square->piece == kQueen || square->piece == slider) return true;
-      return n == 1 && (square->piece == kKing ||
-                        (square->piece == kPawn && step.rank == pawnStep && step.file != 0));
-    }
-    return false;
-  };
-  // kDiagonalRays and kStraightRays, in their order.
-  if (line(kDiagonalRays[0], std::min(up, left), kBishop) ||
-      line(kDiagonalRays[1], std::min(up, right), kBishop) ||
-      line(kDiagonalRays[2], std::min(down, right), kBishop) ||
-      line(kDiagonalRays[3], std::min(down, left), kBishop) || line(kStraightRays[0], up, kRook) ||
-      line(kStraightRays[1], right, kRook) || line(kStraightRays[2], down, kRook) ||
-      line(kStraightRays[3], left, kRook)) {
-    return true;
+  const int king = SquareIndex(kf, kr);
+  for (const Ray& ray : kRays[king]) {
+    if (RayAttacks(pos, king, ray, enemy)) return true;
   }
   for (const Step& step : kKnightSquares) {
     const int file = kf + step.file;
@@ -127,6 +168,18 @@ bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
 }
 
 }  // namespace
+
+bool AttackedAlongLine(const Position& pos, int king, int through, Colour enemy) {
+  const int line = kLineBetween[king][through];
+  return line >= 0 && RayAttacks(pos, king, kRays[king][line], enemy);
+}
+
+bool KnightOnAttacks(const Position& pos, int king, int knight, Colour enemy) {
+  if (!pos.board[knight].Holds(kKnight, enemy)) return false;
+  const int df = std::abs(FileOfIndex(knight) - FileOfIndex(king));
+  const int dr = std::abs(RankOfIndex(knight) - RankOfIndex(king));
+  return df * dr == 2;
+}
 
 bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
   attackerCount = 0;

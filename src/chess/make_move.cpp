@@ -3,7 +3,9 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <cstring>
 
+#include "chess/attack_lines.h"
 #include "chess/en_passant_marks.h"
 #include "chess/position.h"
 
@@ -11,15 +13,22 @@ namespace zorvex {
 
 namespace {
 
+void ClearMark(BoardSquare& square) {
+  square.colour = kNoColour;
+  square.epMark = 0;
+}
+
+// The mark on one square (an index), or none (-1).
+void ClearEnPassantMark(std::array<BoardSquare, 64>& board, int index) {
+  if (index >= 0) ClearMark(board[index]);
+}
+
 // Only a rank that carries a mark is walked.
 void ClearEnPassantMarks(std::array<BoardSquare, 64>& board) {
   for (int rank = 1; rank <= 8; ++rank) {
     if (!RankHasEnPassantMark(board, rank)) continue;
     for (int i = 8 * (rank - 1); i < 8 * rank; ++i) {
-      if (board[i].epMark != 0) {
-        board[i].colour = kNoColour;
-        board[i].epMark = 0;
-      }
+      if (board[i].epMark != 0) ClearMark(board[i]);
     }
   }
 }
@@ -29,16 +38,57 @@ void MoveSquare(Position& pos, int fromFile, int toFile, int rank) {
   pos.At(fromFile, rank) = BoardSquare{};
 }
 
+int KingIndex(Colour c) { return c == kBlack ? 1 : 0; }
+
+// Whether the king of `colour` is attacked now that the move stands on the
+// board. With `known`, the kings' memo holds the board before the move, which
+// moved one piece and took nothing en passant, and that piece was not this
+// king: a king that was not attacked there and stands on the same square can
+// only be reached along the line through the square the move left, or, for
+// the opponent's king, by the piece moved.
+bool KingAttackedAfter(Position& pos, Colour colour, bool known) {
+  const int index = KingIndex(colour);
+  const Square king = pos.kingSquare[index];
+  // The memo's squares are on the board; the king still stands on the hint,
+  // so the attack test would take that square.
+  if (known && king == pos.kingMemo.kings[index] && !pos.kingMemo.attacked[index] &&
+      pos.At(king.file, king.rank).Holds(kKing, colour)) {
+    pos.attackerCount = 0;
+    const Move& move = pos.move;
+    const int kingAt = SquareIndex(king.file, king.rank);
+    const Colour enemy = Opponent(colour);
+    if (AttackedAlongLine(pos, kingAt, SquareIndex(move.fromFile, move.fromRank), enemy)) {
+      return true;
+    }
+    if (colour == move.side) return false;
+    const int target = SquareIndex(move.toFile, move.toRank);
+    return AttackedAlongLine(pos, kingAt, target, enemy) ||
+           KnightOnAttacks(pos, kingAt, target, enemy);
+  }
+  return pos.IsKingAttacked(false, colour);
+}
+
 // The code MakeMove rejects the move with, or 0 once the board shows the move.
-MoveError VerdictAfterMove(Position& pos) {
+// On 0 the kings' memo describes the board. `known` as for KingAttackedAfter,
+// except that the move may be one of the king.
+MoveError VerdictAfterMove(Position& pos, bool known) {
   const Move& move = pos.move;
-  if (pos.IsKingAttacked(false, move.side)) return kOwnKingAttacked;
+  if (KingAttackedAfter(pos, move.side, known && move.piece != kKing)) return kOwnKingAttacked;
   const Colour opponent = Opponent(move.side);
-  const bool check = pos.IsKingAttacked(false, opponent);
+  const bool check = KingAttackedAfter(pos, opponent, known);
+  // The squares the kings were taken from, before the mate test moves them.
+  const std::array<Square, 2> kings = pos.kingSquare;
   if (check != move.checkMark) return check ? kCheckNotMarked : kCheckMarkWithoutCheck;
-  if (!move.checkMark) return kNoMoveError;
-  const bool mated = pos.IsMated(opponent);
-  if (mated != move.mateMark) return mated ? kMateNotMarked : kMateMarkWithoutMate;
+  if (move.checkMark) {
+    const bool mated = pos.IsMated(opponent);
+    if (mated != move.mateMark) return mated ? kMateNotMarked : kMateMarkWithoutMate;
+  }
+  Position::KingMemo& memo = pos.kingMemo;
+  memo.board = pos.board;
+  memo.kings = kings;
+  memo.attacked[KingIndex(move.side)] = false;
+  memo.attacked[KingIndex(opponent)] = check;
+  memo.valid = true;
   return kNoMoveError;
 }
 
@@ -62,30 +112,45 @@ void RecordMadeMove(Position& pos) {
 
 void Position::MakeMove() {
   assert(OnBoard(move.fromFile, move.fromRank) && OnBoard(move.toFile, move.toRank));
-  const auto kept = board;
+  // The board before the move, to put back if it is rejected, is the memo's;
+  // when the memo showed another board, it shows nothing until the move is
+  // made.
+  const bool fromMemo =
+      kingMemo.valid && std::memcmp(board.data(), kingMemo.board.data(), sizeof board) == 0;
+  if (!fromMemo) {
+    kingMemo.board = board;
+    kingMemo.valid = false;
+  }
   const Square keptKing = KingSquareOf(move.side);
   const Colour side = move.side;
   const bool pawn = move.piece == kPawn;
+  const bool enPassant = pawn && move.capture && At(move.toFile, move.toRank).epMark != 0;
+  const bool kingsKnown = fromMemo && move.piece != kCastlingMove && !enPassant;
 
-  if (pawn && move.capture && At(move.toFile, move.toRank).epMark != 0) {
+  if (enPassant) {
     const int victimRank = move.toRank + BehindStep(side);
     BoardSquare& victim = At(move.toFile, victimRank);
     victim.piece = kNoPiece;
     victim.colour = kNoColour;
     move.epVictim = static_cast<std::uint8_t>(victimRank * 10 + move.toFile);
   }
-  ClearEnPassantMarks(board);
+  if (fromMemo) {
+    ClearEnPassantMark(board, kingMemo.markedSquare);
+  } else {
+    ClearEnPassantMarks(board);
+  }
   BoardSquare& origin = At(move.fromFile, move.fromRank);
   At(move.toFile, move.toRank) = origin;
   origin.piece = kNoPiece;
   origin.colour = kNoColour;
   if (move.castling == kKingSide) MoveSquare(*this, 8, 6, move.toRank);
   if (move.castling == kQueenSide) MoveSquare(*this, 1, 4, move.toRank);
+  int markedSquare = -1;
   if (pawn) {
     if (std::abs(move.toRank - move.fromRank) == 2) {
-      BoardSquare& passed = At(move.fromFile, (move.fromRank + move.toRank) / 2);
-      passed.colour = side;
-      passed.epMark = 1;
+      markedSquare = SquareIndex(move.fromFile, (move.fromRank + move.toRank) / 2);
+      board[markedSquare].colour = side;
+      board[markedSquare].epMark = 1;
     }
     if (move.promotion != kNoPiece) At(move.toFile, move.toRank).piece = move.promotion;
   }
@@ -93,13 +158,14 @@ void Position::MakeMove() {
     KingSquareOf(side) = {move.toFile, move.toRank};
   }
 
-  if (const MoveError code = VerdictAfterMove(*this); code != kNoMoveError) {
+  if (const MoveError code = VerdictAfterMove(*this, kingsKnown); code != kNoMoveError) {
     move.error = code;
     move.invalid = true;
-    board = kept;
+    board = kingMemo.board;
     KingSquareOf(side) = keptKing;
     return;
   }
+  kingMemo.markedSquare = markedSquare;
   RecordMadeMove(*this);
   assert(BrokenInvariant() == nullptr);
 }

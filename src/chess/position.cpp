@@ -36,6 +36,8 @@ void Position::Reset() {
     At(file, 1) = {kBackRank[file - 1], kWhite, 0};
     At(file, 8) = {kBackRank[file - 1], kBlack, 0};
   }
+  // Neither king is attacked in the initial position.
+  kingMemo = {board, {Square{5, 1}, Square{5, 8}}, {false, false}, true, -1};
 }
 
 void Position::GetCandidates(std::int16_t& count, CandidateList& list) const {

@@ -103,6 +103,21 @@ class Position {
   Move move{};
   std::string moveText;
   std::array<Square, 2> kingSquare{};  // White, Black; a hint, checked on every use
+
+  // What the last move made showed of the kings: the board after it, the
+  // squares the kings were taken from and whether each was attacked there.
+  // A move made from that board needs to look at the kings only along the
+  // lines it opened and from the square it reached, and at the one square
+  // that can carry an en-passant mark there.
+  struct KingMemo {
+    std::array<BoardSquare, 64> board{};
+    std::array<Square, 2> kings{};  // White, Black
+    std::array<bool, 2> attacked{};
+    bool valid = false;
+    // The index of the square with the board's en-passant mark, or -1.
+    int markedSquare = -1;
+  };
+  KingMemo kingMemo;
 };
 
 static_assert(sizeof(std::array<BoardSquare, 64>) == kSnapshotBytes);

@@ -1,42 +1,82 @@
+#include <array>
 #include <cstdio>
 #include <ostream>
 
+#include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "cli/stored_file.h"
 #include "gamelist/collection_check.h"
-#include "pgn/replay.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-// Replays every stored game, not only the ones the window lists.
+constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
+
+// Bad games on standard output as they are found, the reader's notices on
+// standard error.
+class CheckLines final : public CheckListener {
+ public:
+  CheckLines(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    out_ << "game " << number << ": " << message << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+void WriteSummary(std::ostream& out, const CollectionCheck& check) {
+  char signature[17];
+  std::snprintf(signature, sizeof signature, "%016llx",
+                static_cast<unsigned long long>(check.signature));
+  out << "games " << check.games << ", plies " << check.plies << ", bad " << check.bad
+      << ", signature " << signature << '\n';
+}
+
+// Replays every game of the file, every ply of each.
 class CheckCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "check"; }
-  std::string_view Synopsis() const override { return "FILE"; }
+  std::string_view Synopsis() const override { return "FILE [--window] [--jobs N]"; }
   std::string_view Summary() const override {
-    return "Replays every stored game of FILE (up to 255 plies each), names each game that "
-           "cannot be replayed and sums up the positions in a signature.";
+    return "Replays every game of FILE (- for standard input), every ply of each, names each "
+           "game that cannot be replayed and sums up the positions in a signature. With "
+           "--window only what the window reads: the first 4000 games, up to 255 plies each.";
   }
 
  protected:
-  std::span<const OptionRule> Options() const override { return {}; }
+  std::span<const OptionRule> Options() const override { return kOptions; }
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {
-    if (!ReadStoredGames(arguments.positionals[0], err)) return kStatusFailed;
-    const CollectionCheck check = CheckStoredGames(kMaxReplayPlies);
-    for (const BadGame& bad : check.bad) {
-      out << "game " << bad.gameNumber << ": " << bad.message << '\n';
+    CheckOptions options;
+    std::string problem;
+    if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
+    const std::string& fileName = arguments.positionals[0];
+    const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
+    if (!file) return kStatusFailed;
+    CheckLines lines(out, err);
+    const CollectionCheck check = CheckCollection(*file, options, lines);
+    CloseGames(*file);
+    if (check.games == 0) {
+      err << kNoGamesToGet << '\n';
+      return kStatusFailed;
     }
-    char signature[17];
-    std::snprintf(signature, sizeof signature, "%016llx",
-                  static_cast<unsigned long long>(check.signature));
-    out << "games " << check.games << ", plies " << check.plies << ", bad " << check.bad.size()
-        << ", signature " << signature << '\n';
-    return check.bad.empty() ? kStatusOk : kStatusFailed;
+    WriteSummary(out, check);
+    if (check.gamesStored > MaxGames && options.reading.maxGames == 0) {
+      err << "The window reads the first " << MaxGames << " of these " << check.gamesStored
+          << " games (check --window replays those alone).\n";
+    }
+    if (check.readFailure != 0) {
+      WriteIOFailure(err, "Reading", fileName, check.readFailure);
+      return kStatusFailed;
+    }
+    return check.bad == 0 ? kStatusOk : kStatusFailed;
   }
 };
 

@@ -2,31 +2,31 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "cli/collection_options.h"
 #include "cli/commands.h"
-#include "cli/game_cleaning.h"
 #include "cli/parsed_command.h"
-#include "cli/stored_file.h"
 #include "errors/file_replacement.h"
-#include "pgn/game_table.h"
+#include "gamelist/collection_cleaning.h"
 #include "pgn/game_writer.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 1> kOptions = {{{"-o", true}}};
+constexpr std::array<OptionRule, 2> kOptions = {{{"-o", true}, kJobsOption}};
 
 // A copy of the file that the program opens: annotations out, and only the
-// games that then replay.
+// games that then replay, every one of the file.
 class CleanCommand final : public ParsedCommand {
  public:
   explicit CleanCommand(TextFileMaker makeFile) : makeFile_(std::move(makeFile)) {}
 
   std::string_view Name() const override { return "clean"; }
-  std::string_view Synopsis() const override { return "FILE -o OUT.pgn"; }
+  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N]"; }
   std::string_view Summary() const override {
-    return "Writes to OUT the games of FILE without comments, variations, annotation glyphs "
-           "and resumed move numbers, leaving out each game that still cannot be replayed.";
+    return "Writes to OUT the games of FILE (- for standard input) without comments, "
+           "variations, annotation glyphs and resumed move numbers, leaving out each game "
+           "that still cannot be replayed.";
   }
 
  protected:
@@ -36,42 +36,49 @@ class CleanCommand final : public ParsedCommand {
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {
     const std::string& input = arguments.positionals[0];
     const std::string output = arguments.ValueOr("-o", "");
+    int jobs = 1;
+    std::string problem;
     if (output.empty()) return UsageError(err, "-o OUT.pgn is required");
-    if (SameFile(input, output)) return UsageError(err, "OUT must not be FILE");
-    if (!ReadStoredGames(input, err)) return kStatusFailed;
+    if (input != kStandardInputName && SameFile(input, output)) {
+      return UsageError(err, "OUT must not be FILE");
+    }
+    if (!ReadJobs(arguments, jobs, problem)) return UsageError(err, problem);
 
     TextFileReplacement replacement(output, makeFile_, kWriteGameCheck);
+    // A failed write names the system's reason before the output check ends
+    // the program, as a failed save does.
+    replacement.OnWriteFailure(
+        [&err, &output](int code) { WriteIOFailure(err, "Writing to", output, code); });
     if (!replacement.Create()) {
-      err << "Cannot write to file " << output << '\n';
+      WriteIOFailure(err, "Writing to", output, replacement.CreateFailure());
       return kStatusFailed;
     }
-    const int kept = WriteCleanedGames(replacement, err);
+    const CleaningOutcome outcome = CleanCollection(input, replacement.File(), Report(err), jobs);
+    replacement.CheckWritten();
+    if (!outcome.read || outcome.readFailure != 0) {
+      replacement.Discard();
+      if (!outcome.read) err << outcome.message << '\n';
+      if (outcome.readFailure != 0) WriteIOFailure(err, "Reading", input, outcome.readFailure);
+      return kStatusFailed;
+    }
     if (!replacement.Finish()) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
     }
-    const int games = StoredGames().gameCount;
-    out << "games " << games << ", kept " << kept << ", dropped " << games - kept << '\n';
+    const CleaningCounts& counts = outcome.counts;
+    out << "games " << counts.games << ", kept " << counts.kept << ", dropped " << counts.dropped
+        << '\n';
     return kStatusOk;
   }
 
  private:
-  // Returns the number of games written.
-  static int WriteCleanedGames(TextFileReplacement& replacement, std::ostream& err) {
-    const auto cleaner = std::make_unique<GameCleaner>();
-    const GameTable& table = StoredGames();
-    int kept = 0;
-    for (std::int16_t number = 1; number <= table.gameCount; ++number) {
-      const CleanedGame cleaned = cleaner->Clean(table.Game(number));
-      if (!cleaned.kept) {
-        err << "game " << number << ": " << cleaned.message << '\n';
-        continue;
-      }
-      WriteGameText(replacement.File(), cleaned.record.text);
-      replacement.CheckWritten();
-      ++kept;
-    }
-    return kept;
+  static CleaningReport Report(std::ostream& err) {
+    CleaningReport report;
+    report.dropped = [&err](const DroppedGame& game) {
+      err << "game " << game.gameNumber << ": " << DroppedGameText(game) << '\n';
+    };
+    report.notice = [&err](const ReaderNotice& notice) { WriteNotice(err, notice); };
+    return report;
   }
 
   TextFileMaker makeFile_;

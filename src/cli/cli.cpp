@@ -28,14 +28,17 @@ int UsageError(const CommandList& commands, std::ostream& err, std::string_view 
 
 void WriteUsage(const CommandList& commands, std::ostream& stream) {
   stream << "usage: " << kProgramName << " COMMAND ARGUMENTS...\n"
-         << "       " << kProgramName << " COMMAND --help\n\ncommands:\n";
+         << "       " << kProgramName << " COMMAND --help\n"
+         << "       " << kProgramName << " --version\n\ncommands:\n";
   for (const auto& command : commands) {
     stream << "  " << command->Name() << ' ' << command->Synopsis() << "\n      "
            << command->Summary() << '\n';
   }
-  stream << "\nMOVE is a move number and side, e.g. 10w or 35b. CHANNELS is a comma list "
-            "of blue, green, red.\nExit status: 0 done, 1 a file or game that could not be "
-            "read or replayed, 2 a usage error.\n";
+  stream << "\nFILE - reads the standard input. MOVE is a move number and side, from 1w to "
+            "128w, e.g. 10w or 35b.\nCHANNELS is a comma list of blue, green, red. --jobs N "
+            "replays on N threads (default: every\nprocessor the program may use).\n"
+            "Exit status: 0 done, 1 a file or game that could not be read or replayed, 2 a "
+            "usage error.\n";
 }
 
 int RunCli(const CommandList& commands, std::span<const std::string> arguments, std::ostream& out,
@@ -44,6 +47,10 @@ int RunCli(const CommandList& commands, std::span<const std::string> arguments, 
   const std::string& name = arguments.front();
   if (name == "--help" || name == "-h" || name == "help") {
     WriteUsage(commands, out);
+    return kStatusOk;
+  }
+  if (name == "--version") {
+    out << kProgramName << ' ' << kProgramVersion << '\n';
     return kStatusOk;
   }
   Command* command = FindCommand(commands, name);

@@ -15,9 +15,13 @@ bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber) {
 bool CheckStoredGame(std::int16_t gameNumber, std::ostream& err) {
   const std::int16_t count = StoredGames().gameCount;
   if (gameNumber <= count) return true;
-  err << "No game " << gameNumber << ": the file holds " << count
-      << (count == 1 ? " game" : " games") << '\n';
+  WriteNoSuchGame(err, gameNumber, count);
   return false;
+}
+
+void WriteNoSuchGame(std::ostream& err, std::int64_t gameNumber, std::int64_t held) {
+  err << "No game " << gameNumber << ": the file holds " << held << (held == 1 ? " game" : " games")
+      << '\n';
 }
 
 }  // namespace zorvex::cli

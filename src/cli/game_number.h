@@ -13,4 +13,7 @@ bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber);
 // True when the stored games hold the game; otherwise says so on err.
 bool CheckStoredGame(std::int16_t gameNumber, std::ostream& err);
 
+// "No game <number>: the file holds <held> games".
+void WriteNoSuchGame(std::ostream& err, std::int64_t gameNumber, std::int64_t held);
+
 }  // namespace zorvex::cli

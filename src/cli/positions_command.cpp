@@ -1,38 +1,80 @@
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <ostream>
 
+#include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/placement_text.h"
-#include "cli/stored_file.h"
 #include "gamelist/collection_check.h"
-#include "pgn/replay.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 1> kOptions = {{{"--game", true}}};
+constexpr std::array<OptionRule, 3> kOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
 
-void WritePosition(std::ostream& out, std::int16_t game, std::int16_t ply,
-                   const BoardSnapshot& board, PositionColour colour, std::int32_t key) {
-  char numbers[48];
-  const int length = std::snprintf(numbers, sizeof numbers, "\t0x%08X\t%d\n",
-                                   static_cast<unsigned>(colour), static_cast<int>(key));
-  out << game << '\t' << ply << '\t' << PlacementText(board);
-  out.write(numbers, length);
+template <class Number>
+char* WriteNumber(char* out, Number number) {
+  return std::to_chars(out, out + 24, number).ptr;
 }
+
+char* WriteHex8(char* out, std::uint32_t value) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  out[0] = '0';
+  out[1] = 'x';
+  for (int i = 9; i >= 2; --i, value >>= 4) out[i] = kDigits[value & 0xF];
+  return out + 10;
+}
+
+// game, ply, placement, colour, key: tab-separated.
+void WritePosition(std::string& out, std::int64_t game, std::int16_t ply,
+                   const BoardSnapshot& board, PositionColour colour, std::int32_t key) {
+  char line[24 + 8 + kMaxPlacementText + 12 + 16];
+  char* end = WriteNumber(line, game);
+  *end++ = '\t';
+  end = WriteNumber(end, ply);
+  *end++ = '\t';
+  end += WritePlacement(board, end);
+  *end++ = '\t';
+  end = WriteHex8(end, colour);
+  *end++ = '\t';
+  end = WriteNumber(end, key);
+  *end++ = '\n';
+  out.append(line, end);
+}
+
+// The lines on standard output as they are made, bad games and the reader's
+// notices on standard error.
+class PositionOutput final : public CheckListener {
+ public:
+  PositionOutput(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    err_ << "game " << number << ": " << message << '\n';
+  }
+  void PositionLines(std::string_view lines) override {
+    out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+};
 
 // One line per replayed ply: game, ply, placement, colour, key.
 class PositionsCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "positions"; }
-  std::string_view Synopsis() const override { return "FILE [--game N]"; }
+  std::string_view Synopsis() const override { return "FILE [--game N] [--window] [--jobs N]"; }
   std::string_view Summary() const override {
-    return "Writes every replayed position of FILE (or of game N): game, ply, piece "
-           "placement, colour and position key, tab-separated.";
+    return "Writes every replayed position of FILE (- for standard input) or of game N: game, "
+           "ply, piece placement, colour and position key, tab-separated. With --window only "
+           "what the window reads.";
   }
 
  protected:
@@ -40,22 +82,42 @@ class PositionsCommand final : public ParsedCommand {
   std::size_t Positionals() const override { return 1; }
 
   int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {
-    std::int16_t game = 0;
-    if (arguments.Has("--game") && !ReadGameNumber(arguments.ValueOr("--game", ""), game)) {
-      return UsageError(err, "--game needs a game number from 1");
+    CheckOptions options;
+    std::string problem;
+    if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
+    if (arguments.Has("--game") && !ReadOnlyGame(arguments, options)) {
+      return UsageError(err, "--game needs a game number from 1" +
+                                 std::string(arguments.Has("--window") ? " to 4000" : ""));
     }
-    if (!ReadStoredGames(arguments.positionals[0], err)) return kStatusFailed;
-    if (game > 0 && !CheckStoredGame(game, err)) return kStatusFailed;
-    const CollectionCheck check =
-        CheckStoredGames(kMaxReplayPlies, game,
-                         [&out](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
-                                PositionColour colour, std::int32_t key) {
-                           WritePosition(out, number, ply, board, colour, key);
-                         });
-    for (const BadGame& bad : check.bad) {
-      err << "game " << bad.gameNumber << ": " << bad.message << '\n';
+    const std::string& fileName = arguments.positionals[0];
+    const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
+    if (!file) return kStatusFailed;
+    PositionOutput lines(out, err);
+    const CollectionCheck check = CheckCollection(*file, options, lines, WritePosition);
+    CloseGames(*file);
+    if (check.gamesStored == 0) {
+      err << kNoGamesToGet << '\n';
+      return kStatusFailed;
     }
-    return check.bad.empty() ? kStatusOk : kStatusFailed;
+    if (options.onlyGame > 0 && check.games == 0) {
+      WriteNoSuchGame(err, options.onlyGame, check.gamesStored);
+      return kStatusFailed;
+    }
+    if (check.readFailure != 0) {
+      WriteIOFailure(err, "Reading", fileName, check.readFailure);
+      return kStatusFailed;
+    }
+    return check.bad == 0 ? kStatusOk : kStatusFailed;
+  }
+
+ private:
+  static bool ReadOnlyGame(const ParsedArguments& arguments, CheckOptions& options) {
+    const long most = options.reading.maxGames > 0 ? static_cast<long>(options.reading.maxGames)
+                                                   : std::numeric_limits<long>::max();
+    long number = 0;
+    if (!ReadNumber(arguments.ValueOr("--game", ""), 1, most, number)) return false;
+    options.onlyGame = number;
+    return true;
   }
 };
 

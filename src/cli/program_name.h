@@ -5,5 +5,6 @@
 namespace zorvex::cli {
 
 inline constexpr std::string_view kProgramName = "zorvex-cli";
+inline constexpr std::string_view kProgramVersion = ZORVEX_VERSION;
 
 }  // namespace zorvex::cli

@@ -10,6 +10,9 @@ namespace zorvex::cli {
 
 namespace {
 
+// The last ply of a sort range.
+constexpr long kLastRangePly = 255;
+
 constexpr std::array<OptionRule, 5> kListOptions = {{
     {"--from", true},
     {"--to", true},
@@ -29,6 +32,45 @@ bool DropChannel(std::string_view name, ui::ColourFilters& filters) {
   return true;
 }
 
+// The ply of a move written as a move number from 1 and "w" or "b" ("10w" is
+// ply 19), within the plies the window keeps; false for anything else.
+bool ReadRangeMove(std::string_view text, std::int16_t& ply) {
+  if (text.size() < 2) return false;
+  const char side = text.back();
+  const bool white = side == 'w' || side == 'W';
+  if (!white && side != 'b' && side != 'B') return false;
+  long move = 0;
+  if (text[0] == '-' || !ReadNumber(text.substr(0, text.size() - 1), 1, kLastRangePly, move)) {
+    return false;
+  }
+  const long moveEnd = 2 * move - (white ? 1 : 0);
+  if (moveEnd > kLastRangePly) return false;
+  ply = static_cast<std::int16_t>(moveEnd);
+  return true;
+}
+
+// The option's move, or the field's default when it is not given.
+bool ReadRangeOption(const ParsedArguments& arguments, std::string_view name,
+                     std::string& fieldText, std::int16_t& ply, std::string& problem) {
+  fieldText = arguments.ValueOr(name, fieldText);
+  if (ReadRangeMove(fieldText, ply)) return true;
+  problem = std::string(name) + " needs a move from 1w to 128w, such as 10w or 35b, not '" +
+            fieldText + "'";
+  return false;
+}
+
+bool ReadRange(const ParsedArguments& arguments, ui::SortTransfer& transfer, std::string& problem) {
+  std::int16_t from = 0;
+  std::int16_t to = 0;
+  if (!ReadRangeOption(arguments, "--from", transfer.fromText, from, problem) ||
+      !ReadRangeOption(arguments, "--to", transfer.toText, to, problem)) {
+    return false;
+  }
+  if (from <= to) return true;
+  problem = "--from " + transfer.fromText + " comes after --to " + transfer.toText;
+  return false;
+}
+
 }  // namespace
 
 std::span<const OptionRule> ListOptionRules() { return kListOptions; }
@@ -36,8 +78,7 @@ std::span<const OptionRule> ListOptionRules() { return kListOptions; }
 bool ReadListSettings(const ParsedArguments& arguments, ListSettings& settings,
                       std::string& problem) {
   ui::SortTransfer& transfer = settings.transfer;
-  transfer.fromText = arguments.ValueOr("--from", transfer.fromText);
-  transfer.toText = arguments.ValueOr("--to", transfer.toText);
+  if (!ReadRange(arguments, transfer, problem)) return false;
   transfer.sortBackCheck = arguments.Has("--back") ? 1 : 0;
   transfer.sortOnOpenCheck = arguments.Has("--no-sort") ? 0 : 1;
   if (!arguments.Has("--drop")) return true;

@@ -27,8 +27,11 @@ struct ListSettings {
   ui::ColourFilters filters;
 };
 
-// The settings from the options; false, with the problem, for a --drop that
-// is not a comma list of blue, green and red.
+// The settings from the options; false, with the problem, for a --from or
+// --to that is not a move from 1w to 128w (a move number and "w" or "b"), a
+// --from after the --to, or a --drop that is not a comma list of blue, green
+// and red. (The Sort Settings dialog itself reads any text, as it always
+// has.)
 bool ReadListSettings(const ParsedArguments& arguments, ListSettings& settings,
                       std::string& problem);
 

@@ -2,7 +2,7 @@
 // A console for programs that run unattended (the command-line program,
 // benchmarks, fuzzing): everything goes to a stream, and every read is
 // answered at once with an empty line, as if the user had pressed Enter.
-// Notices of the reader therefore never wait.
+// Notices of the reader therefore never wait, and their pause is left out.
 
 #include <ostream>
 
@@ -22,6 +22,7 @@ class AnsweringConsole final : public TextConsole {
     return {};
   }
   void Close() override { err_.flush(); }
+  bool Attended() const override { return false; }
 
  private:
   std::ostream& err_;

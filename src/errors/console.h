@@ -20,6 +20,9 @@ class TextConsole {
   // Closes the window at once, so nothing stays on screen after the halt that
   // follows.
   virtual void Close() = 0;
+  // False for a console nobody sits at, whose reads are answered at once:
+  // the pause after a notice then neither asks nor waits.
+  virtual bool Attended() const { return true; }
 };
 
 // The console in use. Before any is installed, a console on the standard

@@ -64,7 +64,8 @@ TextFileReplacement::TextFileReplacement(const std::string& target, const TextFi
 
 bool TextFileReplacement::Create() {
   file_->CreateForWriting(temporary_);
-  return TakeIOResult() == 0;
+  createFailure_ = TakeIOResult();
+  return createFailure_ == 0;
 }
 
 void TextFileReplacement::CheckWritten() {
@@ -73,6 +74,7 @@ void TextFileReplacement::CheckWritten() {
   file_->Close();
   TakeIOResult();
   DiscardFile(temporary_);
+  if (tellFailure_) tellFailure_(result);
   RecordIOFailure(result);
   CheckIOResult(where_);
   // CheckIOResult ends the program while a failure is recorded.
@@ -83,6 +85,12 @@ bool TextFileReplacement::Finish() {
   file_->Close();
   CheckWritten();
   return MoveIntoPlace(temporary_, target_);
+}
+
+void TextFileReplacement::Discard() {
+  file_->Close();
+  TakeIOResult();
+  DiscardFile(temporary_);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

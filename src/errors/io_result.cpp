@@ -3,7 +3,9 @@
 namespace zorvex {
 
 namespace {
-int pendingResult = 0;
+// Each thread has its own: a reading on one thread and a writing on another
+// never see each other's failures.
+thread_local int pendingResult = 0;
 }  // namespace
 
 int TakeIOResult() {

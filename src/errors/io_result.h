@@ -2,7 +2,8 @@
 // The input/output result of the file layer. A failing file operation does not
 // stop the program: the code of the first failure is kept, and every later
 // file operation does nothing until the code has been read. Reading it gives 0
-// when nothing failed, and clears it.
+// when nothing failed, and clears it. The result belongs to the thread that
+// made the file operations.
 
 namespace zorvex {
 

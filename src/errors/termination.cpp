@@ -31,6 +31,7 @@ void CheckIOResult(std::int16_t where) {
 
 void PressEnterToContinue() {
   TextConsole& console = Console();
+  if (!console.Attended()) return;
   console.WriteLineBreak();
   console.Write(" Press Enter to continue... ");
   std::string reply = console.ReadLine(kShortTextMax);

@@ -19,7 +19,8 @@ namespace zorvex {
 void CheckIOResult(std::int16_t where);
 
 // " Press Enter to continue... "; a reply that is "Q" or "q" once blanks are
-// removed closes the console and halts with 0, any other reply returns.
+// removed closes the console and halts with 0, any other reply returns. On a
+// console nobody attends it does nothing.
 void PressEnterToContinue();
 
 }  // namespace zorvex

@@ -79,15 +79,16 @@ void TextFile::Write(std::string_view text) {
 
 void TextFile::WriteLineEnd() { Write(kLineEnd); }
 
-DiskTextFile::DiskTextFile() : block_(std::make_unique<char[]>(kBlockSize)) {}
+DiskTextFile::DiskTextFile(Source source)
+    : source_(source), block_(std::make_unique<char[]>(kBlockSize)) {}
 
 DiskTextFile::~DiskTextFile() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ != nullptr && file_ != stdin) std::fclose(file_);
 }
 
 int DiskTextFile::DoOpenForReading(const std::string& name) {
   errno = 0;
-  file_ = std::fopen(name.c_str(), "rb");
+  file_ = source_ == Source::StandardInput ? stdin : std::fopen(name.c_str(), "rb");
   if (file_ == nullptr) return SystemFailure(kIOFileNotOpen);
   // Blocks go straight into block_; a second buffer would only copy them.
   std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -97,7 +98,7 @@ int DiskTextFile::DoOpenForReading(const std::string& name) {
   // Reading the first block here makes a name that cannot be read (a folder)
   // fail to open instead of failing at the first line.
   if (const int code = FillBlock(); code != 0) {
-    std::fclose(file_);
+    if (file_ != stdin) std::fclose(file_);
     file_ = nullptr;
     return code;
   }
@@ -112,7 +113,7 @@ int DiskTextFile::DoCreateForWriting(const std::string& name) {
 
 int DiskTextFile::DoClose() {
   errno = 0;
-  const int result = std::fclose(file_);
+  const int result = file_ == stdin ? 0 : std::fclose(file_);
   file_ = nullptr;
   pos_ = end_ = 0;
   return result == 0 ? 0 : SystemFailure(kIOWriteFault);
@@ -170,6 +171,29 @@ int DiskTextFile::DoAtEnd(bool& atEnd) {
   const int code = FillBlock();
   atEnd = pos_ >= end_;
   return code;
+}
+
+std::string IOFailureReason(int code) {
+  switch (code) {
+    case kIOReadFault:
+      return "read fault";
+    case kIOWriteFault:
+      return "write fault";
+    case kIOFileNotOpen:
+      return "file not open";
+    case kIONotOpenForInput:
+      return "file not open for input";
+    case kIONotOpenForOutput:
+      return "file not open for output";
+    default:
+      return std::strerror(code);
+  }
+}
+
+std::unique_ptr<DiskTextFile> InputFileNamed(std::string_view name) {
+  return std::make_unique<DiskTextFile>(name == kStandardInputName
+                                            ? DiskTextFile::Source::StandardInput
+                                            : DiskTextFile::Source::Named);
 }
 
 int DiskTextFile::DoWrite(std::string_view text) {

@@ -30,6 +30,10 @@ inline constexpr int kIONotOpenForOutput = 105;
 
 inline constexpr char kCtrlZ = '\x1A';
 
+// What went wrong, for a code the file layer recorded: the system's own
+// words for its error numbers ("No space left on device").
+std::string IOFailureReason(int code);
+
 class TextFile {
  public:
   enum class Mode { Closed, Reading, Writing };
@@ -78,10 +82,14 @@ class TextFile {
   Mode mode_ = Mode::Closed;
 };
 
-// A text file on disk, read in large blocks.
+// A text file on disk, read in large blocks. One made for the standard input
+// reads the process's standard input (a pipe, a terminal or a file) whatever
+// name it is opened under, and never closes it.
 class DiskTextFile final : public TextFile {
  public:
-  DiskTextFile();
+  enum class Source { Named, StandardInput };
+
+  explicit DiskTextFile(Source source = Source::Named);
   ~DiskTextFile() override;
 
  protected:
@@ -99,6 +107,7 @@ class DiskTextFile final : public TextFile {
   // Position of the next c at or after pos_ in the block, or end_.
   std::ptrdiff_t Next(char c, std::ptrdiff_t& cache);
 
+  const Source source_;
   std::FILE* file_ = nullptr;
   std::unique_ptr<char[]> block_;
   std::ptrdiff_t pos_ = 0;
@@ -113,5 +122,12 @@ class DiskTextFile final : public TextFile {
 // Makes the text file a writer goes through; an empty maker stands for a
 // DiskTextFile. Tests bring files that fail.
 using TextFileMaker = std::function<std::unique_ptr<TextFile>()>;
+
+// The name under which a command line reads its standard input.
+inline constexpr std::string_view kStandardInputName = "-";
+
+// The file to read a game file named on a command line from: the standard
+// input for "-", the named file otherwise.
+std::unique_ptr<DiskTextFile> InputFileNamed(std::string_view name);
 
 }  // namespace zorvex

@@ -1,86 +1,124 @@
 #include "gamelist/collection_check.h"
 
-#include <algorithm>
 #include <memory>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "errors/error_report.h"
+#include "gamelist/batch_pipeline.h"
+#include "gamelist/game_batch.h"
 #include "gamelist/position_key.h"
-#include "pgn/game_table.h"
-#include "pgn/replay.h"
+#include "gamelist/position_trail.h"
 
 namespace zorvex {
 
 namespace {
 
-// Below this many games a second thread costs more than it saves.
-constexpr int kGamesPerThread = 250;
-
-struct Range {
-  std::int16_t first = 1;
-  std::int16_t last = 0;
-};
-
-// What one replayer found over its games, in file order.
-struct Findings {
-  std::vector<BadGame> bad;
-  // Colour and key of every replayed position.
+struct CheckBatch {
+  ReadGames read;
+  // What replaying them found: the colour and key of every position in
+  // order, the bad games (index in read.games, message) and the positions'
+  // text.
   std::vector<std::uint32_t> values;
+  std::vector<std::pair<std::size_t, std::string>> bad;
   std::int64_t plies = 0;
+  std::string lines;
+
+  void Clear() {
+    read.Clear();
+    values.clear();
+    bad.clear();
+    plies = 0;
+    lines.clear();
+  }
 };
 
-// Replays a range of games, calling visit(number, ply, board, colour, key)
-// for every replayed position.
-template <class Visit>
-void ReplayRange(const GameTable& table, Range range, std::int16_t plyLimit,
-                 const KeyWeights& weights, Findings& findings, Visit&& visit) {
-  GameReplayer replayer;
-  std::vector<PositionColour> colours(kMaxReplayPlies);
-  for (std::int16_t number = range.first; number <= range.last; ++number) {
-    const GameRecord& game = table.Game(number);
-    const ReplayOutcome outcome =
-        replayer.Replay(plyLimit, {game.text, game.moveOneOffset, game.moveTextLength});
-    if (!outcome.ok) findings.bad.push_back({number, outcome.message});
-    const std::vector<BoardSnapshot>& snapshots = replayer.Snapshots();
-    ComputePositionColours(outcome.playedPlies, snapshots.data(), colours.data());
-    for (std::int16_t ply = 1; ply <= outcome.playedPlies; ++ply) {
-      const std::size_t i = static_cast<std::size_t>(ply - 1);
-      visit(number, ply, snapshots[i], colours[i], PositionKey(weights, snapshots[i]));
+// One replaying thread's own position and work areas.
+class CheckWorker {
+ public:
+  CheckWorker(const KeyWeights& weights, std::int16_t plyLimit, PositionWriter writer)
+      : trail_(weights), plyLimit_(plyLimit), writer_(writer) {}
+
+  void Process(CheckBatch& batch) {
+    for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
+      const ReadGames::Game& game = batch.read.games[index];
+      const GameView view = batch.read.View(game);
+      const StoredMoves moves{view.text, static_cast<std::int16_t>(view.moveOneOffset),
+                              static_cast<std::int16_t>(view.moveTextLength)};
+      trail_.StartGame();
+      const ReplayOutcome outcome =
+          replayer_.ReplayEach(plyLimit_, moves, [&](std::int16_t ply, const Position& position) {
+            PositionColour colour = 0;
+            std::int32_t key = 0;
+            trail_.Next(position, colour, key);
+            batch.values.push_back(colour);
+            batch.values.push_back(static_cast<std::uint32_t>(key));
+            if (writer_ != nullptr) {
+              writer_(batch.lines, game.number, ply, trail_.Board(), colour, key);
+            }
+          });
+      batch.plies += outcome.playedPlies;
+      if (!outcome.ok) batch.bad.emplace_back(index, outcome.message);
     }
-    findings.plies += outcome.playedPlies;
   }
-}
 
-void Collect(Findings& findings, CollectionCheck& check) {
-  check.plies += findings.plies;
-  check.bad.insert(check.bad.end(), findings.bad.begin(), findings.bad.end());
-  for (std::uint32_t value : findings.values) check.signature = Fnv1aAdd(check.signature, value);
-}
+ private:
+  PositionTrail trail_;
+  const std::int16_t plyLimit_;
+  const PositionWriter writer_;
+  GameReplayer replayer_;
+};
 
-// The games split into contiguous ranges, one a thread; the findings are
-// folded in file order afterwards, so the signature is that of one thread.
-void ReplayOnThreads(const GameTable& table, Range games, std::int16_t plyLimit,
-                     const KeyWeights& weights, int threads, CollectionCheck& check) {
-  const int count = games.last - games.first + 1;
-  std::vector<Findings> findings(static_cast<std::size_t>(threads));
-  std::vector<std::thread> workers;
-  for (int t = 0; t < threads; ++t) {
-    const Range range{static_cast<std::int16_t>(games.first + count * t / threads),
-                      static_cast<std::int16_t>(games.first + count * (t + 1) / threads - 1)};
-    Findings& mine = findings[static_cast<std::size_t>(t)];
-    workers.emplace_back([&table, range, plyLimit, &weights, &mine] {
-      ReplayRange(table, range, plyLimit, weights, mine,
-                  [&mine](std::int16_t, std::int16_t, const BoardSnapshot&, PositionColour colour,
-                          std::int32_t key) {
-                    mine.values.push_back(colour);
-                    mine.values.push_back(static_cast<std::uint32_t>(key));
-                  });
-    });
+class CheckStages final : public BatchStages<CheckBatch> {
+ public:
+  CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
+              PositionWriter writer)
+      : reader_(file, options.reading, options.onlyGame), listener_(listener) {
+    FillKeyWeights(weights_);
+    const int workers = options.jobs > 1 ? options.jobs : 1;
+    for (int w = 0; w < workers; ++w) {
+      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit, writer));
+    }
+    check_.signature = kFnvOffsetBasis;
   }
-  for (std::thread& worker : workers) worker.join();
-  for (Findings& part : findings) Collect(part, check);
-}
+
+  bool Fill(CheckBatch& batch) override { return reader_.Fill(batch.read); }
+
+  void Process(CheckBatch& batch, int worker) override {
+    workers_[static_cast<std::size_t>(worker)]->Process(batch);
+  }
+
+  bool Deliver(CheckBatch& batch) override {
+    for (const std::uint32_t value : batch.values)
+      check_.signature = Fnv1aAdd(check_.signature, value);
+    check_.games += static_cast<std::int64_t>(batch.read.games.size());
+    check_.plies += batch.plies;
+    check_.bad += static_cast<std::int64_t>(batch.bad.size());
+    if (!batch.lines.empty()) listener_.PositionLines(batch.lines);
+    std::size_t nextBad = 0;
+    batch.read.InFileOrder([this](const ReaderNotice& notice) { listener_.Notice(notice); },
+                           [&](std::size_t index) {
+                             if (nextBad < batch.bad.size() && batch.bad[nextBad].first == index) {
+                               listener_.BadGame(batch.read.games[index].number,
+                                                 batch.bad[nextBad++].second);
+                             }
+                           });
+    return true;
+  }
+
+  CollectionCheck Result() {
+    check_.gamesStored = reader_.GamesStored();
+    check_.readFailure = reader_.ReadFailure();
+    return check_;
+  }
+
+ private:
+  BatchReader reader_;
+  CheckListener& listener_;
+  KeyWeights weights_;
+  std::vector<std::unique_ptr<CheckWorker>> workers_;
+  CollectionCheck check_;
+};
 
 }  // namespace
 
@@ -93,41 +131,14 @@ std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value) {
   return hash;
 }
 
-CollectionCheck CheckStoredGames(std::int16_t plyLimit, std::int16_t gameNumber,
-                                 const PositionVisitor& visit) {
-  CollectionCheck check;
-  check.signature = kFnvOffsetBasis;
-
+CollectionCheck CheckCollection(TextFile& file, const CheckOptions& options,
+                                CheckListener& listener, PositionWriter writer) {
   // The rules report through the reporter; none of their reports can arise
   // from positions reached by play, and each would end the program.
   ErrorReporterScope reporter;
-  KeyWeights weights;
-  FillKeyWeights(weights);
-
-  const GameTable& table = StoredGames();
-  Range games{gameNumber > 0 ? gameNumber : std::int16_t{1},
-              gameNumber > 0 ? std::min(gameNumber, table.gameCount) : table.gameCount};
-  const int count = std::max(games.last - games.first + 1, 0);
-  check.games = count;
-  if (count == 0) return check;
-
-  const int threads = std::clamp(
-      std::min(static_cast<int>(std::thread::hardware_concurrency()), count / kGamesPerThread), 1,
-      8);
-  if (threads > 1 && !visit) {
-    ReplayOnThreads(table, games, plyLimit, weights, threads, check);
-    return check;
-  }
-  Findings findings;
-  ReplayRange(table, games, plyLimit, weights, findings,
-              [&](std::int16_t number, std::int16_t ply, const BoardSnapshot& board,
-                  PositionColour colour, std::int32_t key) {
-                check.signature =
-                    Fnv1aAdd(Fnv1aAdd(check.signature, colour), static_cast<std::uint32_t>(key));
-                if (visit) visit(number, ply, board, colour, key);
-              });
-  Collect(findings, check);
-  return check;
+  CheckStages stages(file, options, listener, writer);
+  RunBatches(stages, options.jobs);
+  return stages.Result();
 }
 
 }  // namespace zorvex

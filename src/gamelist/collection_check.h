@@ -1,41 +1,72 @@
 #pragma once
-// Replaying every stored game of the open file, beyond the games the window
-// lists, to find the games that cannot be replayed and to sum up the file's
+// Replaying every game of a game file, streamed and on as many threads as
+// asked, to find the games that cannot be replayed and to sum up the file's
 // positions in one signature: a 64-bit FNV-1a hash over the colour and then
 // the key of every replayed position in file order (each as 4 little-endian
 // bytes). The positions a bad game reached before its failing ply count too.
+// What is found is handed over in file order, and is the same whatever the
+// number of threads.
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "chess/board_snapshot.h"
+#include "errors/text_file.h"
 #include "gamelist/position_colour.h"
+#include "pgn/collection_reading.h"
+#include "pgn/replay.h"
 
 namespace zorvex {
 
-struct BadGame {
-  std::int16_t gameNumber = 0;
-  std::string message;  // "Bad move: (...)"
+struct CheckOptions {
+  // Which games are read: every game, or as many as the window reads.
+  ReadingLimits reading;
+  // The plies replayed of each game.
+  std::int16_t plyLimit = kEveryPly;
+  // When above 0, only this game (numbered as the reader stores the games)
+  // is replayed, and reading stops after it.
+  std::int64_t onlyGame = 0;
+  // Threads that replay; below 2 everything runs on the calling thread.
+  int jobs = 1;
 };
+
+// Takes what the check finds, in file order, on one thread at a time (not
+// always the calling one).
+class CheckListener {
+ public:
+  virtual ~CheckListener() = default;
+  virtual void Notice(const ReaderNotice&) {}
+  // message is the replay's "Bad move: (...)".
+  virtual void BadGame(std::int64_t, std::string_view) {}
+  // The text a PositionWriter made for the positions of some games, in order.
+  virtual void PositionLines(std::string_view) {}
+};
+
+// Writes the text of one replayed position at the end of out. It runs on the
+// replaying threads, so it must keep no state of its own.
+using PositionWriter = void (*)(std::string& out, std::int64_t gameNumber, std::int16_t ply,
+                                const BoardSnapshot& board, PositionColour colour,
+                                std::int32_t key);
 
 struct CollectionCheck {
-  int games = 0;
+  // Games the reader stored (up to and including the only game when one is
+  // asked for).
+  std::int64_t gamesStored = 0;
+  // Games replayed.
+  std::int64_t games = 0;
   std::int64_t plies = 0;
-  std::vector<BadGame> bad;
+  std::int64_t bad = 0;
   std::uint64_t signature = 0;
+  // The code of a read that failed part way, 0 when none did: the file ended
+  // there.
+  int readFailure = 0;
 };
 
-// Called for every replayed position: game number, ply, board, colour, key.
-using PositionVisitor =
-    std::function<void(std::int16_t gameNumber, std::int16_t ply, const BoardSnapshot& board,
-                       PositionColour colour, std::int32_t key)>;
-
-// Replays the stored games (one game when gameNumber > 0, else all of them),
-// up to plyLimit plies each.
-CollectionCheck CheckStoredGames(std::int16_t plyLimit = 255, std::int16_t gameNumber = 0,
-                                 const PositionVisitor& visit = {});
+// Reads the games of the open file and replays them. ErrorReporter is set
+// for the run.
+CollectionCheck CheckCollection(TextFile& file, const CheckOptions& options,
+                                CheckListener& listener, PositionWriter writer = nullptr);
 
 // The signature folding, exposed for tests: FNV-1a over 4 little-endian bytes.
 std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value);

@@ -31,11 +31,6 @@ constexpr int kRowWidth = kClientWidth - kMarkWidth;
 // Unzoomed, the grid gives each listed game one pixel row.
 constexpr int kGridHeight = kMaxListedGames;
 
-[[noreturn]] void ShowErrorAndHalt(ListWindow& window, const std::string& text) {
-  window.ShowMessage(text, "Error", MessageButtons::Ok);
-  Halt(kExitFailure);
-}
-
 // Round to the nearest integer, a half going to the even neighbour.
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -69,7 +64,7 @@ void LoadGame(int row, GameList& list, GameReplayer& replayer, ListWindow& windo
   const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
   const std::int16_t limit = std::min<std::int16_t>(state.toPly, kMaxReplayPlies);
   const ReplayOutcome outcome = replayer.Replay(limit, moves);
-  if (!outcome.ok) ShowErrorAndHalt(window, outcome.message);
+  if (!outcome.ok) EndWithLoadError(window, outcome.message);
   // Only the positions the replay reached are kept, so a row never shows
   // another game's positions.
   entry.keptCount = static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies, 0, limit));
@@ -88,6 +83,11 @@ void DeriveGridMeasures(ListState& state) {
 
 }  // namespace
 
+void EndWithLoadError(ListWindow& window, const std::string& text) {
+  window.ShowMessage(text, "Error", MessageButtons::Ok);
+  Halt(kExitFailure);
+}
+
 void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) {
   if (StoredGames().Exists()) FreeGameTable();
   PrepareEntries(list);
@@ -99,7 +99,7 @@ void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) 
     GameReplayer replayer;
     DiskTextFile file;
     std::string errorText;
-    if (!OpenGameFile(file, fileName, errorText)) ShowErrorAndHalt(window, errorText);
+    if (!OpenGameFile(file, fileName, errorText)) EndWithLoadError(window, errorText);
 
     ListState& state = list.state;
     state.count = std::min(StoredGames().gameCount, kMaxListedGames);

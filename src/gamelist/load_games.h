@@ -17,4 +17,8 @@ namespace zorvex {
 // the program halts with 999.
 void LoadGames(const std::string& fileName, GameList& list, ListWindow& window);
 
+// How a failed load ends the program: the text in a message box captioned
+// "Error", then the halt with 999.
+[[noreturn]] void EndWithLoadError(ListWindow& window, const std::string& text);
+
 }  // namespace zorvex

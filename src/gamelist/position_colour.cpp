@@ -72,53 +72,46 @@ constexpr std::uint64_t kLaneMask10 = (1u << 10) - 1;
 
 using PackedSquare = std::array<std::array<std::uint64_t, 4>, 8>;
 
-const std::array<PackedSquare, 64>& PackedContributions() {
-  static const std::array<PackedSquare, 64> table = [] {
-    std::array<PackedSquare, 64> t{};
-    for (int rank = 1; rank <= 8; ++rank) {
-      for (int file = 1; file <= 8; ++file) {
-        PackedSquare& square = t[static_cast<std::size_t>((rank - 1) * 8 + file - 1)];
-        for (std::uint64_t kind = 0; kind < 8; ++kind) {
-          for (std::uint64_t colour = 0; colour < 4; ++colour) {
-            const std::uint64_t weight = kMaterialWeights[kind];
-            std::uint64_t packed =
-                ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
-                << kFingerprintShift;
-            if (colour == kWhite) {
-              packed += weight * static_cast<std::uint64_t>(rank) + (weight << kWhiteMaterialShift);
-            } else if (colour != 0) {
-              packed += (weight * static_cast<std::uint64_t>(9 - rank) << kBlackAdvanceShift) +
-                        (weight << kBlackMaterialShift);
-            }
-            square[kind][colour] = packed;
+constexpr std::array<PackedSquare, 64> kPackedContributions = [] {
+  std::array<PackedSquare, 64> t{};
+  for (int rank = 1; rank <= 8; ++rank) {
+    for (int file = 1; file <= 8; ++file) {
+      PackedSquare& square = t[static_cast<std::size_t>((rank - 1) * 8 + file - 1)];
+      for (std::uint64_t kind = 0; kind < 8; ++kind) {
+        for (std::uint64_t colour = 0; colour < 4; ++colour) {
+          const std::uint64_t weight = kMaterialWeights[kind];
+          std::uint64_t packed = ((kind + colour) * static_cast<std::uint64_t>(rank + 2 * file + 8))
+                                 << kFingerprintShift;
+          if (colour == kWhite) {
+            packed += weight * static_cast<std::uint64_t>(rank) + (weight << kWhiteMaterialShift);
+          } else if (colour != 0) {
+            packed += (weight * static_cast<std::uint64_t>(9 - rank) << kBlackAdvanceShift) +
+                      (weight << kBlackMaterialShift);
           }
+          square[kind][colour] = packed;
         }
       }
     }
-    return t;
-  }();
-  return table;
-}
-
-// False when a square holds a kind above 7 or a colour byte above 3, which
-// the packed table does not cover.
-bool TallyPacked(const BoardSnapshot& s, Tally& t) {
-  const std::array<PackedSquare, 64>& table = PackedContributions();
-  std::uint64_t sum = 0;
-  unsigned outside = 0;
-  const std::uint8_t* square = s.bytes.data();
-  for (std::size_t index = 0; index < 64; ++index, square += 3) {
-    const unsigned kind = square[0];
-    const unsigned colour = square[1];
-    outside |= (kind >> 3) | (colour >> 2);
-    sum += table[index][kind & 7][colour & 3];
   }
-  if (outside != 0) return false;
+  return t;
+}();
+
+Tally Unpacked(PackedTally sum) {
+  Tally t;
   t.whiteAdvance = static_cast<int>(sum & kLaneMask13);
   t.blackAdvance = static_cast<int>(sum >> kBlackAdvanceShift & kLaneMask13);
   t.whiteMaterial = static_cast<int>(sum >> kWhiteMaterialShift & kLaneMask10);
   t.blackMaterial = static_cast<int>(sum >> kBlackMaterialShift & kLaneMask10);
   t.fingerprint = static_cast<std::uint16_t>(sum >> kFingerprintShift);
+  return t;
+}
+
+// False when a square holds a kind above 7 or a colour byte above 3, which
+// the packed table does not cover.
+bool TallyPacked(const BoardSnapshot& s, Tally& t) {
+  PackedTally sum = 0;
+  if (!PackedTallyOf(s, sum)) return false;
+  t = Unpacked(sum);
   return true;
 }
 
@@ -134,14 +127,15 @@ std::uint32_t ComputeBlue(int material) {
 // 64 squares of at most 10 each: every material sum has its entry.
 constexpr int kMaxMaterial = 64 * 10;
 
-std::uint32_t BlueOf(int material) {
-  static const std::array<std::uint8_t, kMaxMaterial + 1> table = [] {
-    std::array<std::uint8_t, kMaxMaterial + 1> blues{};
-    for (int x = 0; x <= kMaxMaterial; ++x) blues[x] = static_cast<std::uint8_t>(ComputeBlue(x));
-    return blues;
-  }();
-  return table[static_cast<std::size_t>(material)];
-}
+// Made before main runs, so that a look-up needs no test of whether it is
+// made yet.
+const std::array<std::uint8_t, kMaxMaterial + 1> kBlues = [] {
+  std::array<std::uint8_t, kMaxMaterial + 1> blues{};
+  for (int x = 0; x <= kMaxMaterial; ++x) blues[x] = static_cast<std::uint8_t>(ComputeBlue(x));
+  return blues;
+}();
+
+std::uint32_t BlueOf(int material) { return kBlues[static_cast<std::size_t>(material)]; }
 
 std::uint32_t GreenOf(std::uint16_t fingerprint) { return static_cast<std::uint8_t>(-fingerprint); }
 
@@ -152,12 +146,34 @@ std::uint32_t RedOf(const Tally& t) {
   return static_cast<std::uint32_t>(z > 255 ? 255 : z);
 }
 
+PositionColour ColourOfTally(const Tally& t) {
+  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 | RedOf(t);
+}
+
 }  // namespace
+
+bool PackedTallyOf(const BoardSnapshot& s, PackedTally& sum) {
+  const std::array<PackedSquare, 64>& table = kPackedContributions;
+  sum = 0;
+  unsigned outside = 0;
+  const std::uint8_t* square = s.bytes.data();
+  for (std::size_t index = 0; index < 64; ++index, square += 3) {
+    const unsigned kind = square[0];
+    const unsigned colour = square[1];
+    outside |= (kind >> 3) | (colour >> 2);
+    sum += table[index][kind & 7][colour & 3];
+  }
+  return outside == 0;
+}
+
+const PackedTally* SquareTallies() { return &kPackedContributions[0][0][0]; }
+
+PositionColour ColourOfPackedTally(PackedTally sum) { return ColourOfTally(Unpacked(sum)); }
 
 PositionColour ColourOfPosition(const BoardSnapshot& snapshot) {
   Tally t;
   if (!TallyPacked(snapshot, t)) t = TallySquares(snapshot);
-  return BlueOf(t.whiteMaterial + t.blackMaterial) << 16 | GreenOf(t.fingerprint) << 8 | RedOf(t);
+  return ColourOfTally(t);
 }
 
 void ComputePositionColours(std::int16_t count, const BoardSnapshot* snapshots,

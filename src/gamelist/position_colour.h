@@ -26,4 +26,21 @@ void ComputePositionColours(std::int16_t count, const BoardSnapshot* snapshots,
 // The colour of one position.
 PositionColour ColourOfPosition(const BoardSnapshot& snapshot);
 
+// The sums behind a colour, packed into one number that is the sum of one
+// part per square, so that a position can be followed square by square: a
+// square that changes takes its old part out and puts its new part in.
+using PackedTally = std::uint64_t;
+
+// The parts of every square: element (index * 8 + kind) * 4 + colour is the
+// part of square index 0..63 (a1, b1, ..., h8) with those kind and colour
+// bytes. Only kinds below 8 and colour bytes below 4 have parts.
+const PackedTally* SquareTallies();
+inline bool TallyCovers(std::uint8_t kind, std::uint8_t colour) { return kind < 8 && colour < 4; }
+
+// The whole tally of a snapshot; false when a square is not covered.
+bool PackedTallyOf(const BoardSnapshot& snapshot, PackedTally& tally);
+
+// The colour of the position a tally sums up: the same as ColourOfPosition.
+PositionColour ColourOfPackedTally(PackedTally tally);
+
 }  // namespace zorvex

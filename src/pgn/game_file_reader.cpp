@@ -8,36 +8,22 @@
 #include "errors/io_result.h"
 #include "errors/termination.h"
 #include "errors/text_utils.h"
-#include "pgn/game_reading.h"
+#include "pgn/collection_reading.h"
 
 namespace zorvex {
 
 namespace {
 
-// A notice after an empty line, followed by the console pause.
-void Notice(std::string_view line) {
-  Console().WriteLineBreak();
-  WriteConsoleLine(line);
-  PressEnterToContinue();
-}
-
-void ReportFault(const GameReading& reading, ReadStatus status) {
-  switch (status) {
-    case ReadStatus::TooMuchText:
-      reading.ReportErrorPlace();
-      Notice("Too much game text preceding terminator");
-      break;
-    case ReadStatus::TrailingText:
-      Notice("Non-blank text follows last game");
-      break;
-    case ReadStatus::NoMoveOne:
-      reading.ReportErrorPlace();
-      Notice("Move 1 not found");
-      break;
-    case ReadStatus::GameRead:
-    case ReadStatus::FileEnded:
-      break;
+// The notice's lines, each after an empty line, followed by the console
+// pause.
+void ShowNotice(const ReaderNotice& notice) {
+  if (NoticeHasPlace(notice.kind)) {
+    Console().WriteLineBreak();
+    WriteConsoleLine(ErrorPlaceText(notice.lineNumber, notice.gamesStored));
   }
+  Console().WriteLineBreak();
+  WriteConsoleLine(NoticeText(notice));
+  PressEnterToContinue();
 }
 
 // before + name + after, the name cut so that the whole stays a short text.
@@ -59,26 +45,26 @@ std::string CouldNotOpen(int ioResult, std::string_view name) {
 bool ReadAllGames(std::int16_t maxGames, TextFile& file, std::int16_t& gameCount,
                   GameRecord* table) {
   gameCount = 0;
-  GameReading reading(file, gameCount);
-  NextGame next;
-  bool fileEnded = false;
-  while (!fileEnded && gameCount < maxGames) {
-    if (reading.ReadNextGame(next)) {
-      table[gameCount] = std::move(next.record);
-      ++gameCount;
-    } else {
-      ReportFault(reading, next.status);
+  if (maxGames < 1) return false;
+  CollectionReading reading(file, {maxGames, MaxGameText});
+  GameView game;
+  ReaderNotice notice;
+  for (;;) {
+    switch (reading.Next(game, notice)) {
+      case CollectionReading::Event::Game:
+        table[gameCount++] = {std::string(game.text), static_cast<std::int16_t>(game.moveOneOffset),
+                              static_cast<std::int16_t>(game.moveTextLength), game.result};
+        break;
+      case CollectionReading::Event::Notice:
+        ShowNotice(notice);
+        break;
+      case CollectionReading::Event::Ended:
+        return gameCount > 0;
     }
-    fileEnded = next.fileEnded;
   }
-  if (gameCount == 0) return false;
-  if (gameCount >= maxGames) {
-    Notice("Games in file exceed " + std::to_string(maxGames) + ". Balance ignored.");
-  }
-  return true;
 }
 
-bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& message) {
+bool OpenForGames(TextFile& file, std::string_view fileName, std::string& message) {
   file.OpenForReading(fileName);
   if (const int ioResult = TakeIOResult(); ioResult != 0) {
     message = CouldNotOpen(ioResult, fileName);
@@ -89,6 +75,11 @@ bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& messag
     file.Close();
     return false;
   }
+  return true;
+}
+
+bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& message) {
+  if (!OpenForGames(file, fileName, message)) return false;
   GameTable& table = StoredGamesForReader();
   table.Create();
   const bool stored = ReadAllGames(MaxGames, file, table.gameCount, table.Records());
@@ -97,7 +88,7 @@ bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& messag
   // pending, or the next file operation (a save) would silently do nothing.
   TakeIOResult();
   if (!stored) {
-    message = "No games to get";
+    message = kNoGamesToGet;
     return false;
   }
   return true;

@@ -21,6 +21,15 @@ namespace zorvex {
 // FreeGameTable must have been called for a previously loaded file.
 bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& message);
 
+// The message when a file holds no game that could be stored.
+inline constexpr std::string_view kNoGamesToGet = "No games to get";
+
+// The first steps of OpenGameFile alone, for a reading of the games one at a
+// time: true when the file is open and holds something; otherwise false with
+// the "I/O Result : ..." or "File <name> does not hold any games" message,
+// and the file is closed.
+bool OpenForGames(TextFile& file, std::string_view fileName, std::string& message);
+
 // Stores the games of the open file as table[0..gameCount), at most maxGames
 // of them, reporting faults in the console as it goes. With maxGames stored
 // it shows "Games in file exceed <maxGames>. Balance ignored." and leaves the

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "errors/console.h"
 #include "errors/text_utils.h"
 #include "pgn/dot_spacing.h"
 #include "pgn/line_shape.h"
@@ -11,12 +10,12 @@
 
 namespace zorvex {
 
-GameReading::GameReading(TextFile& file, const std::int16_t& gameCount)
+GameReading::GameReading(TextFile& file, std::size_t textLimit)
     : file_(file),
-      gameCount_(gameCount),
+      textLimit_(textLimit),
       allTokens_(BuildAllTokens()),
       line_(std::make_unique<char[]>(kLineCapacity + 1)),
-      text_(std::make_unique<char[]>(MaxGameText + 1)) {}
+      text_(std::make_unique<char[]>(textLimit + 1)) {}
 
 void GameReading::ReadNormalizedLine() {
   const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity);
@@ -32,7 +31,7 @@ void GameReading::ReadNormalizedLine() {
 
 bool GameReading::AppendLine(bool terminator) {
   const std::size_t separator = terminator ? 0 : 1;
-  if (textLength_ + lineLength_ + separator > MaxGameText) return false;
+  if (textLength_ + lineLength_ + separator > textLimit_) return false;
   std::memcpy(text_.get() + textLength_, line_.get(), lineLength_);
   textLength_ += lineLength_;
   if (!terminator) text_[textLength_++] = '\r';
@@ -40,8 +39,19 @@ bool GameReading::AppendLine(bool terminator) {
 }
 
 bool GameReading::ReadNextGame(NextGame& next) {
-  next.status = ReadStatus::GameRead;
-  next.fileEnded = false;
+  GameView game;
+  next.status = ReadNextGame(game, next.fileEnded);
+  if (next.status != ReadStatus::GameRead) return false;
+  GameRecord& record = next.record;
+  record.text = std::string(game.text);
+  record.moveOneOffset = static_cast<std::int16_t>(game.moveOneOffset);
+  record.moveTextLength = static_cast<std::int16_t>(game.moveTextLength);
+  record.result = game.result;
+  return true;
+}
+
+ReadStatus GameReading::ReadNextGame(GameView& game, bool& fileEnded) {
+  fileEnded = false;
   textLength_ = 0;
   dotsToClose_ = false;
   bool collected = false;  // a non-empty line has been collected
@@ -54,42 +64,25 @@ bool GameReading::ReadNextGame(NextGame& next) {
     atEnd = file_.AtEnd();
     if (!atEnd && lineLength_ == 0) continue;
     terminator = IsTerminatorLine(Line(), allTokens_, result, tokenLength);
-    if (!AppendLine(terminator)) {
-      next.status = ReadStatus::TooMuchText;
-      return false;
-    }
+    if (!AppendLine(terminator)) return ReadStatus::TooMuchText;
     collected = collected || lineLength_ > 0;
   }
-  next.fileEnded = atEnd;
-  if (!terminator) {
-    next.status = collected ? ReadStatus::TrailingText : ReadStatus::FileEnded;
-    return false;
-  }
-  return StoreGame(tokenLength, result, next);
+  fileEnded = atEnd;
+  if (!terminator) return collected ? ReadStatus::TrailingText : ReadStatus::FileEnded;
+  return FinishGame(tokenLength, result, game);
 }
 
-bool GameReading::StoreGame(std::int16_t tokenLength, ResultCode result, NextGame& next) {
+ReadStatus GameReading::FinishGame(std::int16_t tokenLength, ResultCode result, GameView& game) {
   if (dotsToClose_) textLength_ = CloseUpDots(text_.get(), textLength_);
   const std::string_view text(text_.get(), textLength_);
-  const std::int16_t moveOne = FindMoveOne(text);
-  if (moveOne < 0) {
-    next.status = ReadStatus::NoMoveOne;
-    return false;
-  }
-  GameRecord& record = next.record;
-  record.text = std::string(text);
-  record.moveOneOffset = moveOne;
-  record.moveTextLength =
-      static_cast<std::int16_t>(static_cast<std::int32_t>(textLength_) - moveOne - tokenLength - 1);
-  record.result = result;
-  return true;
-}
-
-void GameReading::ReportErrorPlace() const {
-  Console().WriteLineBreak();
-  WriteConsoleLine("Error in game text at or about Line " + std::to_string(lineNumber_) +
-                   ", Game " + std::to_string(gameCount_) + " or " +
-                   std::to_string(gameCount_ + 1));
+  const std::ptrdiff_t moveOne = FindMoveOneOffset(text);
+  if (moveOne < 0) return ReadStatus::NoMoveOne;
+  game.text = text;
+  game.moveOneOffset = static_cast<std::int32_t>(moveOne);
+  game.moveTextLength = static_cast<std::int32_t>(static_cast<std::ptrdiff_t>(textLength_) -
+                                                  moveOne - tokenLength - 1);
+  game.result = result;
+  return ReadStatus::GameRead;
 }
 
 }  // namespace zorvex

@@ -21,9 +21,23 @@ inline constexpr std::size_t kLineCapacity = 65534;
 enum class ReadStatus : std::uint8_t {
   GameRead = 0,      // a game was stored
   FileEnded = 1,     // the file ended with nothing left over
-  TooMuchText = 2,   // the game grew past MaxGameText before its terminator
+  TooMuchText = 2,   // the game grew past the text limit before its terminator
   TrailingText = 3,  // the file ended with non-empty lines but no terminator
   NoMoveOne = 4,     // move 1 was not found in the game
+};
+
+// A game as the reader collected it, in the stored form (of any length up to
+// the reading's text limit). The text lives in the reading's buffer until its
+// next call.
+struct GameView {
+  std::string_view text;
+  std::int32_t moveOneOffset = 0;
+  // Offset, counted from moveOneOffset, of the character just before the
+  // result token.
+  std::int32_t moveTextLength = 0;
+  ResultCode result = kNoResult;
+
+  std::string_view MoveText() const { return MovesOf(text, moveOneOffset, moveTextLength); }
 };
 
 // What one call of ReadNextGame gives back.
@@ -35,23 +49,25 @@ struct NextGame {
 };
 
 // The working storage of one reading of a file: the line just read, the text
-// of the game being collected, the count of lines read and allTokens.
+// of the game being collected and the count of lines read.
 class GameReading {
  public:
-  // gameCount is the reader's count of stored games, shown in error places.
-  GameReading(TextFile& file, const std::int16_t& gameCount);
+  // A game whose text grows past textLimit characters is TooMuchText; the
+  // program stores games of at most MaxGameText.
+  explicit GameReading(TextFile& file, std::size_t textLimit = MaxGameText);
 
   // Collects the next game. True when next.record holds a game; otherwise
   // next.status tells why not. After TooMuchText and NoMoveOne the next call
-  // goes on with the line after the one the fault was noticed at.
+  // goes on with the line after the one the fault was noticed at. Only for a
+  // reading with a text limit of at most MaxGameText.
   bool ReadNextGame(NextGame& next);
 
-  // "Error in game text at or about Line <n>, Game <count> or <count + 1>",
-  // after an empty line.
-  void ReportErrorPlace() const;
+  // The same without a copy: on GameRead, game shows the text in the
+  // reading's buffer.
+  ReadStatus ReadNextGame(GameView& game, bool& fileEnded);
 
   // Lines read so far, empty ones included.
-  std::int32_t LineNumber() const { return lineNumber_; }
+  std::int64_t LineNumber() const { return lineNumber_; }
 
  private:
   // Reads, counts and blank-normalises the next line, and notes whether it
@@ -59,14 +75,14 @@ class GameReading {
   void ReadNormalizedLine();
   std::string_view Line() const { return {line_.get(), lineLength_}; }
   // Appends the line and, unless it ends the game, a CR; false when the text
-  // would then be longer than MaxGameText.
+  // would then be longer than the limit.
   bool AppendLine(bool terminator);
-  // The finished text: dots closed up, move 1 found, the record filled.
-  bool StoreGame(std::int16_t tokenLength, ResultCode result, NextGame& next);
+  // The finished text: dots closed up, move 1 found, the view filled.
+  ReadStatus FinishGame(std::int16_t tokenLength, ResultCode result, GameView& game);
 
   TextFile& file_;
-  const std::int16_t& gameCount_;
-  std::int32_t lineNumber_ = 0;
+  const std::size_t textLimit_;
+  std::int64_t lineNumber_ = 0;
   const std::string allTokens_;
   std::unique_ptr<char[]> line_;
   std::size_t lineLength_ = 0;

@@ -20,6 +20,13 @@ namespace zorvex {
 inline constexpr std::int16_t MaxGames = 4000;
 inline constexpr std::size_t MaxGameText = 9000;
 
+// The moves of a game text: moveTextLength characters from moveOneOffset.
+inline std::string_view MovesOf(std::string_view text, std::int32_t moveOneOffset,
+                                std::int32_t moveTextLength) {
+  const auto length = moveTextLength > 0 ? static_cast<std::size_t>(moveTextLength) : 0;
+  return text.substr(static_cast<std::size_t>(moveOneOffset), length);
+}
+
 struct GameRecord {
   // The game text, an exact-size copy (c_str() gives it zero-terminated).
   std::string text;
@@ -31,11 +38,7 @@ struct GameRecord {
   // The code of the token that ended the game.
   ResultCode result = kNoResult;
 
-  // The moves: moveTextLength characters from moveOneOffset.
-  std::string_view MoveText() const {
-    const auto length = moveTextLength > 0 ? static_cast<std::size_t>(moveTextLength) : 0;
-    return std::string_view(text).substr(static_cast<std::size_t>(moveOneOffset), length);
-  }
+  std::string_view MoveText() const { return MovesOf(text, moveOneOffset, moveTextLength); }
 };
 
 class GameTable {

@@ -36,14 +36,18 @@ bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
   return false;
 }
 
-std::int16_t FindMoveOne(std::string_view text) {
+std::ptrdiff_t FindMoveOneOffset(std::string_view text) {
   for (std::size_t p = text.find('1'); p != std::string_view::npos; p = text.find('1', p + 1)) {
     const char next = At(text, p + 1);
     if ((next == ' ' || next == '.') && LooksLikeFirstMove(text, p)) {
-      return static_cast<std::int16_t>(p);
+      return static_cast<std::ptrdiff_t>(p);
     }
   }
   return -1;
+}
+
+std::int16_t FindMoveOne(std::string_view text) {
+  return static_cast<std::int16_t>(FindMoveOneOffset(text));
 }
 
 }  // namespace zorvex

@@ -12,6 +12,8 @@ namespace zorvex {
 // stored form, or -1: the first "1" followed by a blank or "." for which
 // LooksLikeFirstMove holds.
 std::int16_t FindMoveOne(std::string_view text);
+// The same for a text of any length.
+std::ptrdiff_t FindMoveOneOffset(std::string_view text);
 
 // Whether the "1" at p begins a first move such as '1.e4', '1 e4', '1.Nf3',
 // '1.e2e4', '1.e2-e4', '1.g1f3' or '1.g1-f3'. Pawn and knight moves written

@@ -12,40 +12,32 @@ namespace {
 
 enum class SplitState { MoveNumber, WhiteMove, BlackMove };
 
-// Joins a move number at a line end to the move on the next line: every CR
-// that directly follows a "." goes. Returns how many were removed.
-std::size_t JoinNumbersAcrossLines(char* text, std::size_t& length) {
-  std::size_t out = 0;
+// Copies the text into `out` (room for length + 1) with a move number at a
+// line end joined to the move on the next line: every CR that directly
+// follows a "." goes, and every other CR becomes a blank. Returns the length
+// of the copy, which is zero-terminated.
+std::size_t CopyJoiningLines(const char* text, std::size_t length, char* out) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] == '\r' && out > 0 && text[out - 1] == '.') continue;
-    text[out++] = text[i];
+    char c = text[i];
+    if (c == '\r') {
+      if (kept > 0 && out[kept - 1] == '.') continue;
+      c = ' ';
+    }
+    out[kept++] = c;
   }
-  const std::size_t removed = length - out;
-  length = out;
-  text[length] = '\0';
-  return removed;
+  out[kept] = '\0';
+  return kept;
 }
 
-class TokenBuilder {
- public:
-  void Start() { length_ = 0; }
-  void Add(char c) {
-    if (length_ < kMaxTokenLength) token_[length_] = c;
-    ++length_;
-  }
-  // The token cut to its first 8 characters, without trailing blanks.
-  void StoreInto(MoveToken& entry) const {
-    std::size_t n = std::min(length_, kMaxTokenLength);
-    while (n > 0 && token_[n - 1] == ' ') --n;
-    std::memcpy(entry.text.data(), token_, n);
-    entry.text[n] = '\0';
-    entry.length = static_cast<std::uint8_t>(n);
-  }
-
- private:
-  char token_[kMaxTokenLength] = {};
-  std::size_t length_ = 0;
-};
+// Stores text[from, to) as a token, cut to its first 8 characters. A token
+// never holds a blank: a blank ends it.
+void StoreToken(const char* text, std::size_t from, std::size_t to, MoveToken& entry) {
+  const std::size_t n = std::min(to - from, kMaxTokenLength);
+  std::memcpy(entry.text.data(), text + from, n);
+  entry.text[n] = '\0';
+  entry.length = static_cast<std::uint8_t>(n);
+}
 
 }  // namespace
 
@@ -69,45 +61,40 @@ std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
   if (offset >= gameText.size() || moveTextLength < 0) return 0;
 
   char* text = work.workingCopy.data();
-  std::size_t length = std::min(gameText.size() - offset, work.workingCopy.size() - 1);
-  std::memcpy(text, gameText.data() + offset, length);
-  text[length] = '\0';
+  const std::size_t whole = std::min(gameText.size() - offset, work.workingCopy.size() - 1);
+  const std::size_t length = CopyJoiningLines(gameText.data() + offset, whole, text);
+  const std::size_t removed = whole - length;
 
   std::size_t end = static_cast<std::size_t>(moveTextLength);
-  const std::size_t removed = JoinNumbersAcrossLines(text, length);
   end = removed > end ? 0 : end - removed;
   if (end >= length) end = length == 0 ? 0 : length - 1;
-  std::replace(text, text + length, '\r', ' ');
 
   const std::int16_t limit =
       static_cast<std::int16_t>(std::min<int>(plyLimit, static_cast<int>(kMaxMoveTokens)));
+  // Walks positions 0 to end: a move number runs to a blank or "."; a move
+  // runs to a blank, or to end, whose character it does not take.
   SplitState state = SplitState::MoveNumber;
-  TokenBuilder token;
-  for (std::size_t i = 0; i <= end; ++i) {
-    const char c = text[i];
+  for (std::size_t i = 0; i <= end;) {
     if (state == SplitState::MoveNumber) {
-      if (c == ' ' || c == '.') {
-        token.Start();
-        state = SplitState::WhiteMove;
-      }
+      while (i <= end && text[i] != ' ' && text[i] != '.') ++i;
+      if (i > end) break;
+      state = SplitState::WhiteMove;
+      ++i;
       continue;
     }
-    if (c != ' ' && i != end) {
-      token.Add(c);
-      continue;
-    }
+    std::size_t stop = i;
+    while (stop < end && text[stop] != ' ') ++stop;
     ++count;
-    token.StoreInto(work.moveTokens[static_cast<std::size_t>(count)]);
+    StoreToken(text, i, stop, work.moveTokens[static_cast<std::size_t>(count)]);
     if (count >= limit || count >= static_cast<std::int16_t>(kMaxMoveTokens)) break;
     if (state == SplitState::WhiteMove) {
-      token.Start();
       state = SplitState::BlackMove;
-    } else if (MoveNumberFollows(text, i, end)) {
+    } else if (MoveNumberFollows(text, stop, end)) {
       state = SplitState::MoveNumber;
     } else {
-      token.Start();
       state = SplitState::WhiteMove;
     }
+    i = stop + 1;
   }
   return count;
 }

@@ -13,8 +13,10 @@
 
 namespace zorvex {
 
-inline constexpr std::size_t kMaxMoveTokens = 400;
 inline constexpr std::size_t kGameTextBuffer = 9001;
+// As many tokens as a stored text can hold: each takes a character and a
+// blank.
+inline constexpr std::size_t kMaxMoveTokens = kGameTextBuffer / 2;
 
 struct MoveToken {
   std::array<char, kMaxTokenLength + 1> text{};

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "movetext/move_token.h"
 #include "movetext/ply_notation.h"
 
 namespace zorvex {
-
-namespace {
 
 std::string BadMoveMessage(std::int16_t ply, std::string_view token) {
   std::int16_t moveNumber = 0;
@@ -20,30 +17,16 @@ std::string BadMoveMessage(std::int16_t ply, std::string_view token) {
   return message;
 }
 
-}  // namespace
-
 ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
                          const StoredMoves& game, std::span<BoardSnapshot> snapshots) {
-  ReplayOutcome outcome;
-  position.Reset();
   const std::int16_t limit =
       std::min<std::int16_t>(plyLimit, static_cast<std::int16_t>(snapshots.size()));
-  outcome.plyCount = SplitMoveText(limit, game.text, game.moveOneOffset, game.moveTextLength, work);
-  if (outcome.plyCount < 1) return outcome;
-
-  for (std::int16_t ply = 1; ply <= outcome.plyCount; ++ply) {
-    const std::string_view token = work.moveTokens[static_cast<std::size_t>(ply)].View();
-    if (!ApplyMoveToken(position, token)) {
-      outcome.ok = false;
-      outcome.message = BadMoveMessage(ply, token);
-      return outcome;
-    }
+  // A limit below 1 still plays the one token split, without a snapshot.
+  return ReplayPlies(position, work, limit, game, [snapshots](std::int16_t ply, const Position& p) {
     if (static_cast<std::size_t>(ply) <= snapshots.size()) {
-      position.CopyBoard(true, snapshots[static_cast<std::size_t>(ply - 1)]);
+      p.CopyBoard(true, snapshots[static_cast<std::size_t>(ply - 1)]);
     }
-    outcome.playedPlies = ply;
-  }
-  return outcome;
+  });
 }
 
 GameReplayer::GameReplayer()

@@ -7,15 +7,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chess/board_snapshot.h"
 #include "chess/position.h"
+#include "movetext/move_token.h"
 #include "pgn/move_tokens.h"
 
 namespace zorvex {
 
+// The most plies the window replays of a game.
 inline constexpr std::int16_t kMaxReplayPlies = 255;
+// A ply limit that no game reaches: every ply is replayed.
+inline constexpr std::int16_t kEveryPly = static_cast<std::int16_t>(kMaxMoveTokens);
 
 // The part of a stored game the replay reads.
 struct StoredMoves {
@@ -34,9 +39,35 @@ struct ReplayOutcome {
   std::string message;
 };
 
+// 'Bad move: (<n>.<token>)' for White's ply, 'Bad move: (<n>...<token>)' for
+// Black's.
+std::string BadMoveMessage(std::int16_t ply, std::string_view token);
+
 // Resets the position, splits the moves into at most plyLimit tokens and plays
-// them; snapshot k - 1 receives the board after ply k (without en-passant
-// marks). snapshots must hold plyLimit entries (at most 255 are written).
+// them, calling onPly(ply, position) after every ply played.
+template <class OnPly>
+ReplayOutcome ReplayPlies(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
+                          const StoredMoves& game, OnPly&& onPly) {
+  ReplayOutcome outcome;
+  position.Reset();
+  outcome.plyCount =
+      SplitMoveText(plyLimit, game.text, game.moveOneOffset, game.moveTextLength, work);
+  for (std::int16_t ply = 1; ply <= outcome.plyCount; ++ply) {
+    const std::string_view token = work.moveTokens[static_cast<std::size_t>(ply)].View();
+    if (!ApplyMoveToken(position, token)) {
+      outcome.ok = false;
+      outcome.message = BadMoveMessage(ply, token);
+      return outcome;
+    }
+    onPly(ply, static_cast<const Position&>(position));
+    outcome.playedPlies = ply;
+  }
+  return outcome;
+}
+
+// ReplayPlies into snapshots: snapshot k - 1 receives the board after ply k
+// (without en-passant marks). At most as many plies as snapshots are
+// replayed.
 ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
                          const StoredMoves& game, std::span<BoardSnapshot> snapshots);
 
@@ -51,6 +82,11 @@ class GameReplayer {
   // ReplayGame on this replayer's position, work area and snapshots; at most
   // kMaxReplayPlies plies.
   ReplayOutcome Replay(std::int16_t plyLimit, const StoredMoves& game);
+  // ReplayPlies on this replayer's position and work area.
+  template <class OnPly>
+  ReplayOutcome ReplayEach(std::int16_t plyLimit, const StoredMoves& game, OnPly&& onPly) {
+    return ReplayPlies(*position_, *work_, plyLimit, game, std::forward<OnPly>(onPly));
+  }
   // Snapshot k - 1 is the board after ply k of the last game replayed.
   const std::vector<BoardSnapshot>& Snapshots() const { return snapshots_; }
 

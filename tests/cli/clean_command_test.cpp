@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "cli/command.h"
 #include "cli/commands.h"
@@ -30,25 +32,45 @@ using zorvex::testing::SamplePath;
 using Positions = std::vector<std::pair<PositionColour, std::int32_t>>;
 
 struct Reopened {
-  std::string consoleOutput;
+  std::string notices;
   CollectionCheck check;
-  std::map<int, Positions> games;  // by game number
+  std::set<std::int64_t> bad;
+  std::map<std::int64_t, Positions> games;  // by game number
 };
 
-// Opens the file as the program does and replays every game.
+class Collector final : public CheckListener {
+ public:
+  explicit Collector(Reopened& reopened) : reopened_(reopened) {}
+  void Notice(const ReaderNotice& notice) override { reopened_.notices += NoticeLines(notice); }
+  void BadGame(std::int64_t number, std::string_view) override { reopened_.bad.insert(number); }
+  void PositionLines(std::string_view lines) override { lines_ += lines; }
+
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  Reopened& reopened_;
+  std::string lines_;
+};
+
+void WriteColourAndKey(std::string& out, std::int64_t game, std::int16_t, const BoardSnapshot&,
+                       PositionColour colour, std::int32_t key) {
+  out += std::to_string(game) + " " + std::to_string(colour) + " " + std::to_string(key) + "\n";
+}
+
+// Reads every game of the file as check does and replays every ply.
 Reopened Reopen(const std::string& path) {
   Reopened result;
-  zorvex::testing::ScriptedConsole console;
-  FreeGameTable();
+  Collector collector(result);
   DiskTextFile file;
   std::string message;
-  EXPECT_TRUE(OpenGameFile(file, path, message)) << message;
-  result.check = CheckStoredGames(
-      255, 0,
-      [&](std::int16_t game, std::int16_t, const BoardSnapshot&, PositionColour colour,
-          std::int32_t key) { result.games[game].emplace_back(colour, key); });
-  result.consoleOutput = console.Transcript();
-  FreeGameTable();
+  EXPECT_TRUE(OpenForGames(file, path, message)) << message;
+  result.check = CheckCollection(file, CheckOptions{}, collector, WriteColourAndKey);
+  file.Close();
+  std::istringstream lines(collector.Lines());
+  std::int64_t game = 0;
+  PositionColour colour = 0;
+  std::int32_t key = 0;
+  while (lines >> game >> colour >> key) result.games[game].emplace_back(colour, key);
   return result;
 }
 
@@ -134,19 +156,16 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     const CliRun run = RunInProcess({"clean", SamplePath(c.file), "-o", out});
     ASSERT_EQ(run.status, kStatusOk);
     const Reopened cleaned = Reopen(out);
-    EXPECT_EQ(cleaned.consoleOutput, "");
+    EXPECT_EQ(cleaned.notices, "");
     EXPECT_EQ(static_cast<std::size_t>(cleaned.check.games), c.kept);
-    EXPECT_TRUE(cleaned.check.bad.empty());
+    EXPECT_TRUE(cleaned.bad.empty());
 
     const std::string stripped = folder.Path("stripped.pgn");
     std::ofstream(stripped, std::ios::binary) << StrippedByPatterns(ReadBytes(SamplePath(c.file)));
     const Reopened expected = Reopen(stripped);
     std::vector<Positions> replayable;
     for (const auto& [game, positions] : expected.games) {
-      const bool bad =
-          std::any_of(expected.check.bad.begin(), expected.check.bad.end(),
-                      [game = game](const BadGame& b) { return b.gameNumber == game; });
-      if (!bad) replayable.push_back(positions);
+      if (!expected.bad.contains(game)) replayable.push_back(positions);
     }
     std::vector<Positions> kept;
     for (const auto& [game, positions] : cleaned.games) kept.push_back(positions);
@@ -179,7 +198,7 @@ TEST(Clean, AnOutputThatCannotBeCreatedIsNamed) {
   const CliRun run = RunInProcess({"clean", Fixture("games.pgn"), "-o", out});
   EXPECT_EQ(run.status, kStatusFailed);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Cannot write to file " + out + "\n");
+  EXPECT_EQ(run.err, "Writing to " + out + " failed: No such file or directory (I/O result 2)\n");
 }
 
 // A write that fails halfway is reported as a failed save is, and the
@@ -192,7 +211,9 @@ TEST(Clean, AWriteThatFailsLeavesNothingBehind) {
       MakeCleanCommand([] { return std::make_unique<zorvex::testing::FullDiskFile>(300); }));
   const CliRun run = RunInProcess(commands, {"clean", Fixture("games.pgn"), "-o", out});
   EXPECT_TRUE(run.haltCode.has_value());
-  EXPECT_THAT(run.err, HasSubstr("An I/O error has occurred at 614. The result code is 28\n"));
+  EXPECT_THAT(run.err, HasSubstr("Writing to " + out +
+                                 " failed: No space left on device (I/O result 28)\n"
+                                 "An I/O error has occurred at 614. The result code is 28\n"));
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
   EXPECT_EQ(TakeIOResult(), 0);

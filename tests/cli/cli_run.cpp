@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -36,36 +34,6 @@ std::string Fixture(std::string_view name) {
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ScratchFolder::ScratchFolder() {
-  std::random_device random;
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  path_ = fs::path(::testing::TempDir()) /
-          ("zorvex-cli-" + std::string(test != nullptr ? test->name() : "test") + "-" +
-           std::to_string(random()));
-  fs::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code error;
-  fs::remove_all(path_, error);
-}
-
-std::vector<std::string> ScratchFolder::Names() const {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(path_)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string ScratchFolder::ShortGames(int count) const {
-  const std::string file = Path("games.pgn");
-  std::ofstream games(file, std::ios::binary);
-  for (int game = 1; game <= count; ++game) games << "[Event \"" << game << "\"]\n1.e4 e5 *\n";
-  return file;
 }
 
 std::vector<std::string> Lines(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "support/scratch_folder.h"
 
 namespace zorvex::cli::testing {
 
@@ -30,24 +31,7 @@ CliRun RunInProcess(const CommandList& commands, const std::vector<std::string>&
 std::string Fixture(std::string_view name);
 std::string ReadBytes(const std::filesystem::path& path);
 
-// A scratch folder of the test's own, removed with its contents at the end.
-class ScratchFolder {
- public:
-  ScratchFolder();
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string Path(std::string_view name) const { return (path_ / name).string(); }
-  // The names of the files it holds.
-  std::vector<std::string> Names() const;
-  // Writes a file of `count` games "1.e4 e5 *", each with its number as its
-  // Event; returns its path.
-  std::string ShortGames(int count) const;
-
- private:
-  std::filesystem::path path_;
-};
+using zorvex::testing::ScratchFolder;
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(std::string_view text);

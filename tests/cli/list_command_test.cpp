@@ -64,9 +64,8 @@ TEST(List, BackwardSortPutsShorterGamesFirst) {
   EXPECT_EQ(GameOrder(run), (std::vector<std::string>{"3", "2", "1"}));
 }
 
-// The kept positions follow the range texts as OK in Sort Settings reads
-// them: a To beyond ply 255 resets the range to 1..56. The bundled sample's
-// longest game has 87 plies.
+// The kept positions follow the range as OK in Sort Settings reads it. The
+// bundled sample's longest game has 87 plies.
 TEST(List, TheRangeTextsSetTheKeptPositions) {
   const struct Case {
     std::vector<std::string> range;
@@ -76,8 +75,7 @@ TEST(List, TheRangeTextsSetTheKeptPositions) {
       {{"--to", "1b"}, 2},
       {{"--to", "35b"}, 70},
       {{"--to", "128w"}, 87},  // the longest game
-      {{"--to", "300b"}, 56},
-      {{"--from", "40w", "--to", "10b"}, 20},
+      {{"--from", "10B", "--to", "10b"}, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.range.empty() ? "defaults" : c.range.back());

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "cli/exit_on_halt.h"
@@ -28,11 +29,15 @@ struct ProgramRun {
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+// Runs the program with its standard input from /dev/null, or through a pipe
+// from `cat` of the file given.
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input = {}) {
   ScratchFolder folder;
-  std::string command = Quoted(ZORVEX_CLI_PROGRAM);
+  std::string command = input.empty() ? "" : "cat " + Quoted(input) + " | ";
+  command += Quoted(ZORVEX_CLI_PROGRAM);
   for (const std::string& word : arguments) command += " " + Quoted(word);
-  command += " >" + Quoted(folder.Path("out")) + " 2>" + Quoted(folder.Path("err")) + " </dev/null";
+  command += " >" + Quoted(folder.Path("out")) + " 2>" + Quoted(folder.Path("err"));
+  if (input.empty()) command += " </dev/null";
   ProgramRun run;
   const int result = std::system(command.c_str());
   run.status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
@@ -65,6 +70,39 @@ TEST(Program, ExitStatuses) {
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(!run.out.empty(), c.output) << run.out;
   }
+}
+
+// A file of more than the window's 4000 games, read through "-" from a pipe,
+// as a dump is read from a decompressor: every game, in the same lines as
+// from the file itself.
+TEST(Program, ReadsEveryGameFromAPipe) {
+  ScratchFolder folder;
+  const std::string file = folder.Path("many.pgn");
+  {
+    std::ofstream games(file, std::ios::binary);
+    for (int game = 1; game <= 4500; ++game) {
+      games << "[Round \"" << game << "\"]\r\n1.e4 e5 2.Nf3 " << (game == 4321 ? "Ke6" : "Nc6")
+            << " 1-0\r\n\r\n";
+    }
+  }
+  const ProgramRun piped = RunProgram({"check", "-"}, file);
+  const ProgramRun named = RunProgram({"check", file});
+  EXPECT_EQ(piped.status, 1);
+  EXPECT_EQ(Lines(piped.out).front(), "game 4321: Bad move: (2...Ke6)");
+  EXPECT_EQ(Lines(piped.out).back().rfind("games 4500, plies 17999, bad 1, signature ", 0), 0u)
+      << piped.out;
+  EXPECT_EQ(piped.out, named.out);
+
+  const ProgramRun cleaned = RunProgram({"clean", "-", "-o", folder.Path("clean.pgn")}, file);
+  EXPECT_EQ(cleaned.status, 0) << cleaned.err;
+  EXPECT_EQ(cleaned.out, "games 4500, kept 4499, dropped 1\n");
+  EXPECT_EQ(cleaned.err, "game 4321: Bad move: (2...Ke6)\n");
+}
+
+TEST(Program, ShowsItsVersion) {
+  const ProgramRun run = RunProgram({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "zorvex-cli 2.0\n");
 }
 
 TEST(Program, TheHaltsMessageGoesToStandardError) {

@@ -27,7 +27,17 @@ TEST(Usage, FaultsInTheArgumentsEndWithStatusTwo) {
       {"--game without its value", {"positions", games, "--game"}},
       {"--game not a number", {"positions", games, "--game", "two"}},
       {"--game 0", {"positions", games, "--game", "0"}},
-      {"--game beyond the table", {"positions", games, "--game", "4001"}},
+      {"--game beyond what the window reads", {"positions", games, "--window", "--game", "4001"}},
+      {"--jobs 0", {"check", games, "--jobs", "0"}},
+      {"--jobs not a number", {"check", games, "--jobs", "all"}},
+      {"--jobs of clean", {"clean", games, "-o", "out.pgn", "--jobs", "-2"}},
+      {"--from that is no move", {"list", games, "--from", "abc"}},
+      {"--from move 0", {"list", games, "--from", "0w"}},
+      {"--to with another side", {"list", games, "--to", "10x"}},
+      {"--to beyond ply 255", {"list", games, "--to", "128b"}},
+      {"--to without its side", {"list", games, "--to", "12"}},
+      {"--from after --to", {"list", games, "--from", "40w", "--to", "10b"}},
+      {"--from after the default --to", {"list", games, "--from", "29w"}},
       {"a flag given a value", {"list", games, "--back=yes"}},
       {"--drop of an unknown channel", {"list", games, "--drop", "blue,purple"}},
       {"--drop with an empty item", {"list", games, "--drop", "blue,"}},
@@ -44,6 +54,30 @@ TEST(Usage, FaultsInTheArgumentsEndWithStatusTwo) {
     EXPECT_EQ(run.status, kStatusUsage);
     EXPECT_EQ(run.out, "");
     EXPECT_THAT(run.err, HasSubstr("usage: zorvex-cli"));
+  }
+}
+
+// A value that does not read is named in the message.
+TEST(Usage, AValueThatDoesNotReadIsNamed) {
+  const std::string games = Fixture("games.pgn");
+  const struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"list", games, "--from", "abc"},
+       "zorvex-cli list: --from needs a move from 1w to 128w, such as 10w or 35b, not 'abc'\n"},
+      {{"list", games, "--to", "10x"},
+       "zorvex-cli list: --to needs a move from 1w to 128w, such as 10w or 35b, not '10x'\n"},
+      {{"list", games, "--from", "40w", "--to", "10b"},
+       "zorvex-cli list: --from 40w comes after --to 10b\n"},
+      {{"check", games, "--jobs", "0"},
+       "zorvex-cli check: --jobs needs a number of threads from 1 to 256, not '0'\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const CliRun run = RunInProcess(c.arguments);
+    EXPECT_EQ(run.status, kStatusUsage);
+    EXPECT_EQ(Lines(run.err).front() + "\n", c.message);
   }
 }
 

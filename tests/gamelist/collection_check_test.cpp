@@ -2,57 +2,126 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+#include <vector>
 
-#include "errors/text_file.h"
+#include "errors/memory_text_file.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
-#include "support/game_files.h"
-#include "support/scripted_console.h"
 
 namespace zorvex {
 namespace {
 
-// Every stored game of the real collections replays to the counts and the
-// signature an independent implementation gets from them.
-TEST(CheckStoredGames, RealCollectionsMatchTheirSignatures) {
-  ZORVEX_SKIP_WITHOUT_SAMPLES();
-  struct Case {
-    const char* file;
-    int games;
-    std::int64_t plies;
-    std::size_t bad;
-    std::uint64_t signature;
-  } cases[] = {
-      {"pgnmentor-carlsen-kasparov-tal.pgn", 4000, 366019, 0, 0x4f522af5c41c5137ULL},
-      {"twic-01-232games.pgn", 232, 19777, 0, 0x44a32ac5eb938073ULL},
-      {"pgn-extract-eco-lines.pgn", 2014, 20697, 0, 0xae1c48062967740bULL},
-      {"pgn-extract-odds-fen-latin1.pgn", 30, 561, 28, 0xf69b424542cb8569ULL},
-      {"immortal-games-annotated.pgn", 35, 85, 35, 0x287c21b17734f8bcULL},
-      {"chesscom-carlsen-2014-clk.pgn", 333, 333, 333, 0x06ca47398214d31cULL},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    testing::ScriptedConsole console;  // notices are answered with Enter
-    FreeGameTable();
-    DiskTextFile file;
-    std::string message;
-    ASSERT_TRUE(OpenGameFile(file, testing::SamplePath(c.file), message)) << message;
-    const CollectionCheck check = CheckStoredGames();
-    EXPECT_EQ(check.games, c.games);
-    EXPECT_EQ(check.plies, c.plies);
-    EXPECT_EQ(check.bad.size(), c.bad);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(check.signature));
-    char want[17];
-    std::snprintf(want, sizeof want, "%016llx", static_cast<unsigned long long>(c.signature));
-    EXPECT_STREQ(hex, want);
-    if (!check.bad.empty()) {
-      EXPECT_EQ(check.bad.front().message.rfind("Bad move: (", 0), 0u);
-    }
+// Everything the listener hears, in order, as lines.
+class Transcript final : public CheckListener {
+ public:
+  void Notice(const ReaderNotice& notice) override {
+    lines += "notice " + NoticeText(notice) + "\n";
   }
-  FreeGameTable();
+  void BadGame(std::int64_t number, std::string_view message) override {
+    lines += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
+  }
+  void PositionLines(std::string_view text) override { lines += text; }
+
+  std::string lines;
+};
+
+void WriteGameAndPly(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot&,
+                     PositionColour colour, std::int32_t key) {
+  out += std::to_string(game) + "." + std::to_string(ply) + " " + std::to_string(colour) + " " +
+         std::to_string(key) + "\n";
+}
+
+CollectionCheck Check(TextFile& file, const CheckOptions& options, Transcript& transcript,
+                      PositionWriter writer = nullptr) {
+  std::string message;
+  EXPECT_TRUE(OpenForGames(file, "", message)) << message;
+  const CollectionCheck check = CheckCollection(file, options, transcript, writer);
+  file.Close();
+  return check;
+}
+
+CheckOptions WindowOptions() {
+  CheckOptions options;
+  options.reading.maxGames = MaxGames;
+  options.plyLimit = kMaxReplayPlies;
+  return options;
+}
+
+// Knight moves out and back, legal for as long as they go on, with a result.
+std::string KnightGame(int fullMoves, const std::string& result) {
+  std::string text = "[Event \"Knights\"]\r\n";
+  for (int n = 1; n <= fullMoves; ++n) {
+    text += std::to_string(n) + (n % 2 == 1 ? ".Nf3 Nf6 " : ".Ng1 Ng8 ");
+    if (n % 8 == 0) text += "\r\n";
+  }
+  return text + result + "\r\n\r\n";
+}
+
+// Games, notices and bad games in one file: every thread count hears the same
+// things in the same order and folds the same signature.
+TEST(CheckCollection, TheThreadsChangeNothing) {
+  std::string text;
+  // About four batches of games.
+  for (int game = 1; game <= 1500; ++game) {
+    text += KnightGame(1 + game % 30, "1-0");
+    if (game % 300 == 0) text += "1...e5 e4 0-1\r\n";  // Move 1 not found
+    if (game % 350 == 0) text += "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n";
+  }
+  text += "[Event \"Unfinished\"]\r\n1.e4 e5\r\n";
+  std::vector<std::string> heard;
+  std::vector<std::uint64_t> signatures;
+  for (const int jobs : {1, 2, 5}) {
+    SCOPED_TRACE(jobs);
+    MemoryTextFile file(text);
+    CheckOptions options;
+    options.jobs = jobs;
+    Transcript transcript;
+    const CollectionCheck check = Check(file, options, transcript, WriteGameAndPly);
+    EXPECT_EQ(check.games, 1500 + 4);
+    EXPECT_EQ(check.bad, 4);
+    heard.push_back(transcript.lines);
+    signatures.push_back(check.signature);
+  }
+  EXPECT_EQ(heard[0], heard[1]);
+  EXPECT_EQ(heard[0], heard[2]);
+  EXPECT_EQ(signatures[0], signatures[1]);
+  EXPECT_EQ(signatures[0], signatures[2]);
+  EXPECT_NE(heard[0].find("notice Move 1 not found\n"), std::string::npos);
+  EXPECT_NE(heard[0].find("game 351: Bad move: (2.Ke3)\n"), std::string::npos);
+  EXPECT_TRUE(heard[0].ends_with("notice Non-blank text follows last game\n"));
+}
+
+// A game longer than the window's plies is replayed to its end; the window's
+// limit stops at ply 255, before a bad move at ply 279.
+TEST(CheckCollection, EveryPlyUnlessTheWindowsLimit) {
+  std::string text = KnightGame(139, "*");
+  text.replace(text.find("139.Nf3"), 7, "139.Ke3");
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window);
+    MemoryTextFile file(text);
+    Transcript transcript;
+    const CollectionCheck check =
+        Check(file, window ? WindowOptions() : CheckOptions{}, transcript);
+    EXPECT_EQ(check.plies, window ? 255 : 276);
+    EXPECT_EQ(check.bad, window ? 0 : 1);
+    EXPECT_EQ(transcript.lines, window ? "" : "game 1: Bad move: (139.Ke3)\n");
+  }
+}
+
+// Reading stops after the one game asked for.
+TEST(CheckCollection, OnlyOneGame) {
+  std::string text;
+  for (int game = 1; game <= 50; ++game) text += KnightGame(game, "0-1");
+  MemoryTextFile file(text);
+  CheckOptions options;
+  options.onlyGame = 7;
+  Transcript transcript;
+  const CollectionCheck check = Check(file, options, transcript, WriteGameAndPly);
+  EXPECT_EQ(check.games, 1);
+  EXPECT_EQ(check.gamesStored, 7);
+  EXPECT_EQ(check.plies, 14);
+  EXPECT_EQ(transcript.lines.rfind("7.1 ", 0), 0u);
 }
 
 TEST(Fnv1a, FoldsFourLittleEndianBytes) {

@@ -31,13 +31,19 @@ TEST(BundledSample, EveryGameReplays) {
   ASSERT_TRUE(OpenGameFile(file, testing::BundledSample(), message)) << message;
   EXPECT_EQ(console.Transcript(), "") << "the reader noticed faults in the game text";
 
-  const CollectionCheck check = CheckStoredGames();
+  FreeGameTable();
+
+  // Every ply of every game replays.
+  struct BadGames final : CheckListener {
+    void BadGame(std::int64_t number, std::string_view bad) override {
+      ADD_FAILURE() << "game " << number << ": " << bad;
+    }
+  } listener;
+  ASSERT_TRUE(OpenForGames(file, testing::BundledSample(), message)) << message;
+  const CollectionCheck check = CheckCollection(file, CheckOptions{}, listener);
+  file.Close();
   EXPECT_GE(check.games, kFewestGames);
   EXPECT_LE(check.games, kMostGames);
-  for (const BadGame& bad : check.bad) {
-    ADD_FAILURE() << "game " << bad.gameNumber << ": " << bad.message;
-  }
-  FreeGameTable();
 }
 
 std::vector<std::string> SampleLines() {

@@ -68,6 +68,10 @@ desktop="$prefix/$datadir/applications/$app_id.desktop"
 if [ -s "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate $app_id.desktop"
   grep -qx 'Exec=zorvex %f' "$desktop" || fail "the desktop entry does not pass the file: Exec"
+  grep -qx 'Actions=clean;' "$desktop" || fail "the desktop entry has no clean action"
+  sed -n '/^\[Desktop Action clean\]$/,$p' "$desktop" | grep -qx 'Exec=zorvex --clean %f' ||
+    fail "the clean action does not pass the file to --clean"
+  grep -qx 'Name=Open without comments and variations' "$desktop" || fail "the clean action's name"
   grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "desktop entry Categories"
   grep -qx 'MimeType=application/vnd.chess-pgn;application/x-chess-pgn;' "$desktop" ||
     fail "desktop entry MimeType"

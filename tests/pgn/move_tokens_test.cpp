@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,75 @@ TEST(SplitMoveText, PlyLimitStopsAfterAStoredToken) {
 TEST(SplitMoveText, OneMoveGame) {
   EXPECT_EQ(Split(Stored("1.e4", "1-0")), Tokens{"e4"});
   EXPECT_EQ(Split(Stored("1.e4 e5", "1/2-1/2")), (Tokens{"e4", "e5"}));
+}
+
+// The splitting as its steps read, character by character: copy the moves,
+// join a number at a line end to the next line, blanks for the other CRs,
+// then the three states.
+std::vector<std::string> SplitByTheSteps(const StoredText& s) {
+  std::string text = s.text.substr(static_cast<std::size_t>(s.moveOneOffset));
+  std::size_t end = static_cast<std::size_t>(s.moveTextLength);
+  for (std::size_t at = text.find(".\r"); at != std::string::npos; at = text.find(".\r")) {
+    text.erase(at + 1, 1);
+    --end;
+  }
+  for (char& c : text) c = c == '\r' ? ' ' : c;
+  std::vector<std::string> tokens;
+  int state = 0;
+  std::string token;
+  for (std::size_t i = 0; i <= end; ++i) {
+    const char c = text[i];
+    if (state == 0) {
+      if (c == ' ' || c == '.') {
+        token.clear();
+        state = 1;
+      }
+      continue;
+    }
+    if (c != ' ' && i != end) {
+      token += c;
+      continue;
+    }
+    tokens.push_back(token.substr(0, 8));
+    token.clear();
+    if (state == 1) {
+      state = 2;
+      continue;
+    }
+    bool number = i != end;
+    for (std::size_t j = i + 1; number && j < end; ++j) {
+      if (text[j] == '.' || text[j] == ' ') break;
+      number = text[j] >= '0' && text[j] <= '9';
+    }
+    state = number ? 0 : 1;
+  }
+  return tokens;
+}
+
+// Random move texts in every form the splitting distinguishes: numbers with
+// and without dots, Black's resumed numbers, numbers at line ends, long
+// words, words that look like numbers.
+TEST(SplitMoveText, SplitsAsItsStepsRead) {
+  const std::vector<std::string> words = {"e4",          "Nf3",   "O-O",       "0-0", "exd5",
+                                          "Qxf7+",       "a8=Q#", "{comment}", "$14", "1-0",
+                                          "abcdefghijk", "12",    "7",         "...", "e8Q"};
+  std::mt19937 random(3);
+  for (int round = 0; round < 3000; ++round) {
+    std::string moves = "1.";
+    for (int n = 1, count = 1 + static_cast<int>(random() % 40); n <= count; ++n) {
+      moves += words[random() % words.size()];
+      const auto gap = random() % 8;
+      moves += gap == 0   ? "\r"
+               : gap == 1 ? " " + std::to_string(n) + ".\r"
+               : gap == 2 ? " " + std::to_string(n) + "..."
+               : gap == 3 ? " " + std::to_string(n) + " "
+                          : " ";
+      if (moves.back() == ' ' && random() % 3 == 0) moves += std::to_string(n) + ".";
+    }
+    while (moves.back() == ' ' || moves.back() == '\r') moves.pop_back();
+    const StoredText stored = Stored(moves, "*");
+    ASSERT_EQ(Split(stored, 4000), SplitByTheSteps(stored)) << moves;
+  }
 }
 
 TEST(MoveNumberFollows, Words) {

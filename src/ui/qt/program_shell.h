@@ -3,6 +3,9 @@
 // the report dialog and the halt that waits for the console. Everything is
 // put back as it was when the shell goes.
 
+#include <functional>
+#include <vector>
+
 #include "errors/halt.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/qt_console.h"
@@ -19,7 +22,15 @@ class ProgramShell {
 
   QtConsole& Console() { return console_; }
 
+  // A step of every end of the program, however it ends: the steps run in
+  // the order given, at the start of the halt, before it waits for the
+  // console. They must not halt.
+  void AtEnd(std::function<void()> step) { endSteps_.push_back(std::move(step)); }
+
  private:
+  void RunEndSteps();
+
+  std::vector<std::function<void()>> endSteps_;
   QtConsole console_;
   QtReportPlatform report_;
   TextConsole* previousConsole_;

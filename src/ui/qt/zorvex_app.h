@@ -8,9 +8,11 @@
 #include <string>
 
 #include "gamelist/load_games.h"
+#include "ui/cleaned_copy.h"
 #include "ui/main_window.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/main_frame.h"
+#include "ui/qt/private_folder.h"
 #include "ui/qt/program_shell.h"
 #include "ui/qt/qt_windowing.h"
 
@@ -28,20 +30,34 @@ class ZorvexApp {
   // Once the window is on screen, this file is opened exactly as File > Open
   // opens the file the user chose.
   void OpenAtStart(std::string fileName) { startFile_ = std::move(fileName); }
+  // Once the window is on screen, this file is cleaned into a copy in a
+  // private folder, the console tells what the copy leaves out, and the copy
+  // is opened as OpenAtStart opens a file. The folder is removed at the end
+  // of the program, however it ends.
+  void OpenCleanedAtStart(std::string fileName, ui::CopyCleaner clean = ui::WriteCleanedCopy) {
+    cleanFile_ = std::move(fileName);
+    clean_ = std::move(clean);
+  }
 
   [[noreturn]] void Run();
 
   MainFrame& Frame() { return frame_; }
+  QtConsole& Console() { return shell_.Console(); }
   ui::MainWindow& Window() { return window_; }
 
  private:
   void OpenStartFile();
+  void PrepareCleanedCopy();
 
   ProgramShell shell_;
   MainFrame frame_;
   QtWindowing windowing_;
   ui::MainWindow window_;
   std::string startFile_;
+  std::string cleanFile_;
+  ui::CopyCleaner clean_;
+  PrivateFolder folder_;
+  bool looping_ = false;  // the message loop runs
 };
 
 }  // namespace zorvex::qt

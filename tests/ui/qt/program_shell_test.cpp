@@ -141,6 +141,27 @@ TEST_F(ProgramShellTest, AHaltKeepsTheConsoleAndHoldsOtherWindowsUntilItIsClosed
   EXPECT_EQ(exits_, std::vector<int>{999});
 }
 
+TEST_F(ProgramShellTest, EndStepsRunOnceInOrderAtTheStartOfAHaltBeforeItWaitsForTheConsole) {
+  std::vector<int> ran;
+  std::size_t ranBeforeWait = 99;
+  shell_.AtEnd([&] { ran.push_back(1); });
+  shell_.AtEnd([&] { ran.push_back(2); });
+  shell_.Console().Write("Move 1 not found");
+  script_.When([this] { return MarkedInactive(); },
+               [&] {
+                 ranBeforeWait = ran.size();
+                 shell_.Console().Window()->close();
+               });
+  EXPECT_EQ(ExitCodeOf([] { Halt(999); }), 999);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(ranBeforeWait, 2u);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+
+  EXPECT_EQ(ExitCodeOf([] { Halt(0); }), 0);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  EXPECT_EQ(exits_, (std::vector<int>{999, 0}));
+}
+
 TEST_F(ProgramShellTest, AHaltWithoutAnOpenConsoleEndsAtOnce) {
   EXPECT_EQ(ExitCodeOf([] { Halt(0); }), 0);
   EXPECT_EQ(shell_.Console().Window(), nullptr);

@@ -29,16 +29,7 @@ namespace {
 
 using testing::RecordingEvents;
 using testing::UiScript;
-
-template <class T>
-T* VisibleTopLevel() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* found = qobject_cast<T*>(widget); found != nullptr && found->isVisible()) {
-      return found;
-    }
-  }
-  return nullptr;
-}
+using testing::VisibleTopLevel;
 
 // Types a name into the file dialog's name field, as a user does. (Its
 // selectFile leaves the field as it is while the field has the focus, which

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -53,5 +54,16 @@ class UiScript {
 
 // The visible report dialog, or nullptr.
 QDialog* VisibleReportDialog();
+
+// A visible top-level window of type T, or nullptr.
+template <class T>
+T* VisibleTopLevel() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* found = qobject_cast<T*>(widget); found != nullptr && found->isVisible()) {
+      return found;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace zorvex::testing

@@ -4,10 +4,11 @@
 // opened under is not used.
 
 #include <string>
+#include <string_view>
 
 #include "errors/text_file.h"
 
-namespace zorvex::cli {
+namespace zorvex {
 
 class MemoryTextFile final : public TextFile {
  public:
@@ -16,6 +17,8 @@ class MemoryTextFile final : public TextFile {
   // What the file holds: the text given, or what was written since it was
   // last created.
   const std::string& Text() const { return text_; }
+  // New contents, read from their start once the file is opened again.
+  void SetText(std::string_view text) { text_.assign(text); }
 
  protected:
   int DoOpenForReading(const std::string& name) override;
@@ -31,4 +34,4 @@ class MemoryTextFile final : public TextFile {
   std::size_t end_ = 0;  // the first Ctrl-Z, or the size
 };
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

@@ -1,8 +1,8 @@
-#include "cli/annotation_strip.h"
+#include "pgn/annotation_strip.h"
 
 #include <gtest/gtest.h>
 
-namespace zorvex::cli {
+namespace zorvex {
 namespace {
 
 // The words and line breaks of a text, blanks squeezed out as the reader
@@ -52,4 +52,4 @@ TEST(StripAnnotations, LeavesOnlyTheMoves) {
 }
 
 }  // namespace
-}  // namespace zorvex::cli
+}  // namespace zorvex

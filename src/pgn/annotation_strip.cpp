@@ -1,10 +1,10 @@
-#include "cli/annotation_strip.h"
+#include "pgn/annotation_strip.h"
 
-namespace zorvex::cli {
+#include "errors/text_utils.h"
+
+namespace zorvex {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Stripper {
  public:
@@ -74,4 +74,4 @@ std::string StripAnnotations(std::string_view moveText) {
   return std::move(stripper).Result();
 }
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

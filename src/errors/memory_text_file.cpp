@@ -1,9 +1,9 @@
-#include "cli/memory_text_file.h"
+#include "errors/memory_text_file.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 int MemoryTextFile::DoOpenForReading(const std::string&) {
   pos_ = 0;
@@ -41,4 +41,4 @@ int MemoryTextFile::DoWrite(std::string_view text) {
   return 0;
 }
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorvex::cli {
+namespace zorvex {
 
 // The move text without
 //   - comments in braces (they do not nest, and may span lines),
@@ -22,4 +22,4 @@ namespace zorvex::cli {
 // "}" or ")" that closes nothing is left where it stands.
 std::string StripAnnotations(std::string_view moveText);
 
-}  // namespace zorvex::cli
+}  // namespace zorvex

@@ -1,0 +1,76 @@
+#include "cli/collection_options.h"
+
+#include <sched.h>
+
+#include <limits>
+#include <thread>
+
+#include "errors/io_result.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/game_table.h"
+
+namespace zorvex::cli {
+
+namespace {
+
+// More threads than this only wait for the reading.
+constexpr long kMostJobs = 256;
+
+}  // namespace
+
+int AvailableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) {
+    const int count = CPU_COUNT(&set);
+    if (count > 0) return count;
+  }
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+bool ReadJobs(const ParsedArguments& arguments, int& jobs, std::string& problem) {
+  if (!arguments.Has(kJobsOption.name)) {
+    jobs = AvailableProcessors();
+    return true;
+  }
+  long value = 0;
+  if (!ReadNumber(arguments.ValueOr(kJobsOption.name, ""), 1, kMostJobs, value)) {
+    problem = "--jobs needs a number of threads from 1 to " + std::to_string(kMostJobs) +
+              ", not '" + arguments.ValueOr(kJobsOption.name, "") + "'";
+    return false;
+  }
+  jobs = static_cast<int>(value);
+  return true;
+}
+
+bool ReadCheckOptions(const ParsedArguments& arguments, CheckOptions& options,
+                      std::string& problem) {
+  if (arguments.Has(kWindowOption.name)) {
+    options.reading.maxGames = MaxGames;
+    options.plyLimit = kMaxReplayPlies;
+  }
+  return ReadJobs(arguments, options.jobs, problem);
+}
+
+std::unique_ptr<TextFile> OpenGamesOrSay(const std::string& fileName, std::ostream& err) {
+  std::unique_ptr<TextFile> file = InputFileNamed(fileName);
+  std::string message;
+  if (OpenForGames(*file, fileName, message)) return file;
+  err << message << '\n';
+  return nullptr;
+}
+
+void CloseGames(TextFile& file) {
+  file.Close();
+  TakeIOResult();
+}
+
+void WriteNotice(std::ostream& err, const ReaderNotice& notice) { err << NoticeLines(notice); }
+
+void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code) {
+  err << what << ' ' << name << " failed: " << IOFailureReason(code) << " (I/O result " << code
+      << ")\n";
+}
+
+}  // namespace zorvex::cli

@@ -1,0 +1,51 @@
+#pragma once
+// What the commands that read a whole game file share: the file itself (or
+// the standard input, "-"), the threads that replay it, the reader's notices
+// on the error stream, and the window's limits on request.
+
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/arguments.h"
+#include "errors/text_file.h"
+#include "gamelist/collection_check.h"
+#include "pgn/reader_notice.h"
+
+namespace zorvex::cli {
+
+// --jobs N.
+inline constexpr OptionRule kJobsOption{"--jobs", true};
+// --window: read what the window reads, the first MaxGames games and at most
+// kMaxReplayPlies plies of each.
+inline constexpr OptionRule kWindowOption{"--window", false};
+
+// The threads to replay on: --jobs, or the processors this process may run
+// on. False, with the problem, for a --jobs that is not a number from 1.
+bool ReadJobs(const ParsedArguments& arguments, int& jobs, std::string& problem);
+
+// The reading and replay of --window, or of every game and ply without it;
+// the threads of --jobs.
+bool ReadCheckOptions(const ParsedArguments& arguments, CheckOptions& options,
+                      std::string& problem);
+
+// The processors this process may run on, at least 1.
+int AvailableProcessors();
+
+// Opens FILE ("-": the standard input) for reading its games one at a time;
+// null after the reader's message has gone to err.
+std::unique_ptr<TextFile> OpenGamesOrSay(const std::string& fileName, std::ostream& err);
+
+// Closes what OpenGamesOrSay opened; a failure to close a file read to its
+// end changes nothing.
+void CloseGames(TextFile& file);
+
+// The notice's lines as the reader's console shows them, without the pause.
+void WriteNotice(std::ostream& err, const ReaderNotice& notice);
+
+// "<what> <name> failed: <reason> (I/O result <code>)".
+void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code);
+
+}  // namespace zorvex::cli

@@ -1,0 +1,182 @@
+#pragma once
+// Work on a stream of batches with a fixed pool of threads and ordered
+// results. Each thread in turn fills a batch from the input (one thread at a
+// time, so the batches are numbered in input order), processes it, and hands
+// back every processed batch that is next in order, through a reorder
+// buffer; one thread at a time hands back. At most a fixed number of batches
+// is in flight (filled and not yet handed back), so a batch that is slow to
+// process holds the filling back and memory stays bounded whatever the
+// input. The batches are kept and reused, so a run allocates only while its
+// buffers grow.
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zorvex {
+
+template <class Batch>
+class BatchStages {
+ public:
+  virtual ~BatchStages() = default;
+  // Fills an emptied batch with the next part of the input. False once the
+  // input has ended; the batch is processed and handed back all the same.
+  virtual bool Fill(Batch& batch) = 0;
+  // Processes a batch as worker `worker` (0 .. jobs - 1), which no other
+  // thread is meanwhile.
+  virtual void Process(Batch& batch, int worker) = 0;
+  // Takes back a processed batch, in filling order. False stops the run: no
+  // later batch is taken back.
+  virtual bool Deliver(Batch& batch) = 0;
+};
+
+// Batches in flight per thread: one being processed and one waiting.
+inline constexpr int kBatchesPerWorker = 2;
+
+namespace batch_detail {
+
+template <class Batch>
+class Run {
+ public:
+  Run(BatchStages<Batch>& stages, int jobs)
+      : stages_(stages), window_(kBatchesPerWorker * jobs + 2) {
+    for (int worker = 1; worker < jobs; ++worker) {
+      threads_.emplace_back([this, worker] { Work(worker); });
+    }
+  }
+
+  // When the calling thread's work left by an exception (a halt in a test),
+  // the others stop at their next batch.
+  ~Run() {
+    if (!threads_.empty()) Stop();
+    Finish();
+  }
+
+  // Waits for the other threads, which hand back what they processed.
+  void Finish() {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
+
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  void Work(int worker) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      mayFill_.wait(lock, [this] { return Ended() || MayFill(); });
+      if (Ended()) return;
+      filling_ = true;
+      Batch* batch = TakeSpare();
+      const std::int64_t number = filled_++;
+      lock.unlock();
+      const bool more = stages_.Fill(*batch);
+      lock.lock();
+      filling_ = false;
+      inputEnded_ = !more;
+      SignalFilling();
+      lock.unlock();
+      stages_.Process(*batch, worker);
+      lock.lock();
+      processed_[number] = batch;
+      DeliverReady(lock);
+    }
+  }
+
+ private:
+  // Hands back the batches that are next in order, unless another thread is
+  // doing so; it then takes these too.
+  void DeliverReady(std::unique_lock<std::mutex>& lock) {
+    if (delivering_) return;
+    delivering_ = true;
+    for (auto next = processed_.find(delivered_); !stopped_ && next != processed_.end();
+         next = processed_.find(delivered_)) {
+      Batch* batch = next->second;
+      processed_.erase(next);
+      lock.unlock();
+      const bool more = stages_.Deliver(*batch);
+      lock.lock();
+      ++delivered_;
+      spare_.push_back(batch);
+      stopped_ = stopped_ || !more;
+    }
+    delivering_ = false;
+    SignalFilling();
+  }
+
+  bool Ended() const { return stopped_ || inputEnded_; }
+  bool MayFill() const { return !filling_ && filled_ - delivered_ < window_; }
+
+  // Wakes one thread to fill the next batch when one may, or every thread
+  // when the run has ended. Called with the lock held.
+  void SignalFilling() {
+    if (Ended()) {
+      mayFill_.notify_all();
+    } else if (MayFill()) {
+      mayFill_.notify_one();
+    }
+  }
+
+  void Stop() {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+    SignalFilling();
+  }
+
+  // Called with the lock held.
+  Batch* TakeSpare() {
+    if (spare_.empty()) {
+      owned_.push_back(std::make_unique<Batch>());
+      return owned_.back().get();
+    }
+    Batch* batch = spare_.back();
+    spare_.pop_back();
+    batch->Clear();
+    return batch;
+  }
+
+  BatchStages<Batch>& stages_;
+  const std::int64_t window_;
+  std::mutex mutex_;
+  // Threads wait here for their turn to fill.
+  std::condition_variable mayFill_;
+  std::vector<std::unique_ptr<Batch>> owned_;
+  std::vector<Batch*> spare_;
+  std::map<std::int64_t, Batch*> processed_;
+  std::int64_t filled_ = 0;
+  std::int64_t delivered_ = 0;
+  bool filling_ = false;
+  bool delivering_ = false;
+  bool inputEnded_ = false;
+  bool stopped_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace batch_detail
+
+// Runs the stages on `jobs` threads, the calling thread one of them (worker
+// 0). Deliver runs on one thread at a time, which may be any of them. With
+// fewer than 2 every stage runs on the calling thread, one batch after
+// another.
+template <class Batch>
+void RunBatches(BatchStages<Batch>& stages, int jobs) {
+  if (jobs < 2) {
+    Batch batch;
+    for (bool more = true; more;) {
+      batch.Clear();
+      more = stages.Fill(batch);
+      stages.Process(batch, 0);
+      more = stages.Deliver(batch) && more;
+    }
+    return;
+  }
+  batch_detail::Run<Batch> run(stages, jobs);
+  run.Work(0);
+  run.Finish();
+}
+
+}  // namespace zorvex

@@ -1,0 +1,88 @@
+#include "gamelist/board_difference.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace zorvex {
+
+namespace {
+
+constexpr std::size_t kBoardBytes = 192;
+
+std::uint64_t Word(const std::uint8_t* bytes, std::size_t word) {
+  std::uint64_t value;
+  std::memcpy(&value, bytes + 8 * word, sizeof value);
+  return value;
+}
+
+// Bit j for each byte j of x that is not zero.
+std::uint32_t NonzeroBytes(std::uint64_t x) {
+  x |= x >> 4;
+  x |= x >> 2;
+  x |= x >> 1;
+  return static_cast<std::uint32_t>(((x & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
+// The squares the bytes of a 64-byte part of the board (first byte `first`)
+// belong to, for the differing bytes set in `bytes`.
+std::uint64_t SquaresOfBytes(std::uint64_t bytes, std::size_t first) {
+  std::uint64_t squares = 0;
+  while (bytes != 0) {
+    const auto byte = first + static_cast<std::size_t>(std::countr_zero(bytes));
+    bytes &= bytes - 1;
+    squares |= std::uint64_t{1} << (byte / 3);
+  }
+  return squares;
+}
+
+}  // namespace
+
+std::uint64_t ChangedSquaresPortable(const std::uint8_t* now, const std::uint8_t* before) {
+  std::uint64_t squares = 0;
+  for (std::size_t part = 0; part < 3; ++part) {
+    std::uint64_t bytes = 0;
+    for (std::size_t word = 0; word < 8; ++word) {
+      const std::size_t at = 8 * part + word;
+      const std::uint64_t changed = Word(now, at) ^ Word(before, at);
+      if (changed != 0) bytes |= std::uint64_t{NonzeroBytes(changed)} << (8 * word);
+    }
+    squares |= SquaresOfBytes(bytes, 64 * part);
+  }
+  return squares;
+}
+
+#if defined(__SSE2__)
+
+// Sixteen bytes at a time: a mask of the differing bytes of the whole board.
+std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
+  std::uint64_t squares = 0;
+  for (std::size_t part = 0; part < 3; ++part) {
+    std::uint64_t bytes = 0;
+    for (std::size_t block = 0; block < 4; ++block) {
+      const std::size_t at = 64 * part + 16 * block;
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + at));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + at));
+      const auto same = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+      bytes |= std::uint64_t{~same & 0xFFFFu} << (16 * block);
+    }
+    if (bytes != 0) squares |= SquaresOfBytes(bytes, 64 * part);
+  }
+  static_assert(3 * 64 == kBoardBytes);
+  return squares;
+}
+
+#else
+
+std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
+  return ChangedSquaresPortable(now, before);
+}
+
+#endif
+
+}  // namespace zorvex

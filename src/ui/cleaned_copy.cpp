@@ -1,0 +1,79 @@
+#include "ui/cleaned_copy.h"
+
+#include <numeric>
+#include <thread>
+
+#include "errors/io_result.h"
+#include "errors/text_file.h"
+#include "gamelist/collection_cleaning.h"
+
+namespace zorvex::ui {
+
+namespace {
+
+LeftOutReason ReasonOf(DropReason reason) {
+  switch (reason) {
+    case DropReason::BadMove:
+      return LeftOutReason::UnreadableMove;
+    case DropReason::SetUpPosition:
+      return LeftOutReason::SetUpPosition;
+    case DropReason::ReaderNotice:
+      break;
+  }
+  return LeftOutReason::NotAGame;
+}
+
+// A notice about a game's text leaves that game out; the others concern
+// text that holds no game.
+void TakeNotice(const ReaderNotice& notice, CleanedCopy& copy) {
+  if (!NoticeHasPlace(notice.kind)) {
+    copy.fileNotices.push_back(NoticeText(notice));
+    return;
+  }
+  copy.LeaveOut(LeftOutReason::NotAGame,
+                {0, notice.lineNumber, notice.gamesStored, NoticeText(notice)});
+}
+
+CleaningReport ReportInto(CleanedCopy& copy) {
+  CleaningReport report;
+  report.dropped = [&copy](const DroppedGame& game) {
+    copy.LeaveOut(ReasonOf(game.reason), {game.gameNumber, 0, 0, game.message});
+  };
+  report.notice = [&copy](const ReaderNotice& notice) { TakeNotice(notice, copy); };
+  return report;
+}
+
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+void CleanedCopy::LeaveOut(LeftOutReason reason, LeftOutGame game) {
+  const auto r = static_cast<std::size_t>(reason);
+  ++leftOut[r];
+  if (firstLeftOut[r].size() < kListed) firstLeftOut[r].push_back(std::move(game));
+}
+
+std::int64_t CleanedCopy::LeftOutCount() const {
+  return std::accumulate(leftOut.begin(), leftOut.end(), std::int64_t{0});
+}
+
+CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName) {
+  CleanedCopy copy;
+  DiskTextFile output;
+  output.CreateForWriting(copyName);
+  copy.writeFailure = TakeIOResult();
+  if (copy.writeFailure != 0) return copy;
+  // Always the file of that name, never the standard input.
+  const std::string input = fileName == kStandardInputName ? "./" + fileName : fileName;
+  const CleaningOutcome outcome = CleanCollection(input, output, ReportInto(copy), Cores());
+  copy.writeFailure = TakeIOResult();
+  output.Close();
+  if (copy.writeFailure == 0) copy.writeFailure = TakeIOResult();
+  copy.read = outcome.read;
+  copy.message = outcome.message;
+  copy.readFailure = outcome.readFailure;
+  copy.kept = outcome.counts.kept;
+  return copy;
+}
+
+}  // namespace zorvex::ui

@@ -1,0 +1,121 @@
+#include "ui/cleaned_open.h"
+
+#include <filesystem>
+
+#include "errors/console.h"
+#include "errors/termination.h"
+#include "errors/text_file.h"
+#include "gamelist/load_games.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/reader_notice.h"
+
+namespace zorvex::ui {
+
+namespace {
+
+// "<count> <one>" for a count of 1, "<count> <many>" otherwise.
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+  return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string ReasonHeading(LeftOutReason reason, std::int64_t count) {
+  switch (reason) {
+    case LeftOutReason::UnreadableMove:
+      return Counted(count, "has a move that cannot be read:", "have a move that cannot be read:");
+    case LeftOutReason::SetUpPosition:
+      return Counted(count, "starts", "start") +
+             " from a set-up position (Zorvex replays every game from the initial position):";
+    case LeftOutReason::NotAGame:
+      break;
+  }
+  return Counted(count, "does not read as a game:", "do not read as a game:");
+}
+
+std::string GameLine(const LeftOutGame& game) {
+  const std::string place = game.number > 0 ? "Game " + std::to_string(game.number)
+                                            : ErrorPlaceText(game.lineNumber, game.gamesBefore);
+  return place + ": " + game.message;
+}
+
+void AddReason(LeftOutReason reason, const CleanedCopy& copy, std::vector<std::string>& lines) {
+  const auto r = static_cast<std::size_t>(reason);
+  const std::int64_t count = copy.leftOut[r];
+  if (count == 0) return;
+  lines.emplace_back();
+  lines.push_back(ReasonHeading(reason, count));
+  for (const LeftOutGame& game : copy.firstLeftOut[r]) lines.push_back(GameLine(game));
+  const auto listed = static_cast<std::int64_t>(copy.firstLeftOut[r].size());
+  if (count > listed) lines.push_back("and " + std::to_string(count - listed) + " more");
+}
+
+std::string FolderOf(const std::string& fileName) {
+  return std::filesystem::path(fileName).parent_path().string();
+}
+
+// Why the copy cannot be opened, or nothing when it can.
+std::string CopyFailure(const std::string& fileName, const CleanedCopy& copy) {
+  if (!copy.read) return copy.message;
+  if (copy.readFailure != 0) {
+    return "Cannot read all of " + fileName + ": " + IOFailureReason(copy.readFailure);
+  }
+  if (copy.kept == 0) return std::string(kNoGamesToGet);
+  return {};
+}
+
+void ShowNotice(const std::vector<std::string>& lines) {
+  TextConsole& console = Console();
+  for (const std::string& line : lines) {
+    if (!line.empty()) console.Write(line);
+    console.WriteLineBreak();
+  }
+  PressEnterToContinue();
+}
+
+}  // namespace
+
+std::vector<std::string> LeftOutNotice(const std::string& fileName, const CleanedCopy& copy) {
+  std::vector<std::string> lines;
+  if (const std::int64_t leftOut = copy.LeftOutCount(); leftOut > 0) {
+    lines.emplace_back();
+    lines.push_back(std::to_string(leftOut) + " of the " + std::to_string(leftOut + copy.kept) +
+                    " games of " + fileName + (leftOut == 1 ? " was" : " were") + " left out");
+    for (const LeftOutReason reason :
+         {LeftOutReason::UnreadableMove, LeftOutReason::SetUpPosition, LeftOutReason::NotAGame}) {
+      AddReason(reason, copy, lines);
+    }
+  }
+  for (const std::string& notice : copy.fileNotices) {
+    lines.emplace_back();
+    lines.push_back(notice);
+  }
+  return lines;
+}
+
+void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
+                        Windowing& windowing, const CopyCleaner& clean) {
+  const Cursor before = windowing.SetCursor(Cursor::Wait);
+  const CleanedCopy copy = clean(fileName, copyName);
+  windowing.SetCursor(before);
+  if (copy.writeFailure != 0) {
+    EndWithOpenError(windowing,
+                     CannotWriteToFolder(FolderOf(copyName), IOFailureReason(copy.writeFailure)));
+  }
+  if (const std::vector<std::string> notice = LeftOutNotice(fileName, copy); !notice.empty()) {
+    ShowNotice(notice);
+  }
+  if (const std::string failure = CopyFailure(fileName, copy); !failure.empty()) {
+    EndWithOpenError(windowing, failure);
+  }
+}
+
+void EndWithOpenError(Windowing& windowing, const std::string& text) {
+  Console().WriteLineBreak();
+  WriteConsoleLine(text);
+  EndWithLoadError(windowing, text);
+}
+
+std::string CannotWriteToFolder(const std::string& folder, const std::string& reason) {
+  return "Cannot write to folder " + folder + ": " + reason;
+}
+
+}  // namespace zorvex::ui

@@ -1,0 +1,216 @@
+// The whole program started on a file to open without its comments and
+// variations: the notice in the real console before the grid appears, the
+// copy in a private folder under the system's temporary folder, and that
+// folder gone at every end of the program.
+
+#include "clean_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "pgn/game_table.h"
+#include "resources/menu_resource.h"
+
+namespace zorvex::qt {
+namespace {
+
+namespace fs = std::filesystem;
+namespace command = resources::command;
+using testing::VisibleTopLevel;
+
+// Five games: one kept with its clock comments, variation and glyph taken
+// out, a bad move, a set-up position, a game without moves, one kept as it is.
+const std::string kAnnotated = ZORVEX_FIXTURES_DIR "/ui/annotated_games.pgn";
+
+std::string Bytes(const fs::path& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+using CleanStartTest = testing::CleanStartTest;
+
+TEST_F(CleanStartTest, TheNoticeComesFirstThenTheGridOfTheKeptGamesAndFileExitTakesTheCopy) {
+  app_.OpenCleanedAtStart(kAnnotated);
+  QString atPause;
+  std::vector<std::string> whileOpen, atHalt;
+  std::string opened;
+  fs::perms folderPermissions{};
+  AnswerPause("", &atPause);
+  script_
+      .When([this] { return Listed(2); },
+            [&] {
+              whileOpen = PrivateFiles();
+              opened = app_.Window().State().openFileName;
+              folderPermissions = fs::status(fs::path(opened).parent_path()).permissions();
+              app_.Frame().findChild<QAction*>(QStringLiteral("action24340"))->trigger();
+            })
+      .When([this] { return ConsoleMarkedInactive(); },
+            [&] {
+              atHalt = PrivateFiles();
+              app_.Console().Window()->close();
+            });
+
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(atPause.contains(
+      QString::fromStdString("3 of the 5 games of " + kAnnotated + " were left out")));
+  EXPECT_TRUE(atPause.contains(QStringLiteral("Game 2: Bad move: (2.Qxf7)")));
+  EXPECT_TRUE(atPause.endsWith(QStringLiteral(" Press Enter to continue... ")));
+  EXPECT_EQ(GameEvents(), (std::vector<std::string>{"Annotated", "Plain"}));
+  ASSERT_EQ(whileOpen.size(), 2u);  // the private folder and the copy in it
+  EXPECT_EQ(fs::path(whileOpen[1]), fs::path(whileOpen[0]) / "annotated_games.pgn");
+  EXPECT_EQ(fs::path(opened), fs::path(temporary_.Folder()) / whileOpen[1]);
+  EXPECT_EQ(folderPermissions & fs::perms::all, fs::perms::owner_all);
+  EXPECT_TRUE(atHalt.empty());
+  EXPECT_TRUE(PrivateFiles().empty());
+  EXPECT_EQ(exits_, std::vector<int>{0});
+}
+
+TEST_F(CleanStartTest, SaveMarkedWritesTheCleanedGamesWhereTheUserChooses) {
+  app_.OpenCleanedAtStart(kAnnotated);
+  const std::string saved = scratch_.Path("marked.pgn");
+  std::string copy, dialogFolder;
+  AnswerPause("");
+  script_
+      .When([this] { return Listed(2); },
+            [&] {
+              copy = Bytes(app_.Window().State().openFileName);
+              app_.Window().Command(command::kMarkAll);
+              QTimer::singleShot(0, [this] { app_.Window().Command(command::kSaveMarked); });
+            })
+      .When([] { return VisibleTopLevel<QFileDialog>() != nullptr; },
+            [&] {
+              QFileDialog& dialog = *VisibleTopLevel<QFileDialog>();
+              dialogFolder = dialog.directory().absolutePath().toStdString();
+              dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                  ->setText(QString::fromStdString(saved));
+              static_cast<QDialog&>(dialog).accept();
+            })
+      .When([&] { return fs::exists(saved); }, [this] { app_.Frame().close(); })
+      .When([this] { return ConsoleMarkedInactive(); },
+            [this] { app_.Console().Window()->close(); });
+
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(Bytes(saved), copy);
+  EXPECT_EQ(Bytes(saved).find('{'), std::string::npos);
+  EXPECT_NE(dialogFolder.rfind(temporary_.Folder(), 0), 0u) << dialogFolder;
+}
+
+TEST_F(CleanStartTest, QAtThePauseEndsTheProgramWithZeroAndTakesTheCopy) {
+  app_.OpenCleanedAtStart(kAnnotated);
+  AnswerPause("q");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(app_.Window().State().fileOpen, false);
+  EXPECT_TRUE(PrivateFiles().empty());
+  EXPECT_EQ(exits_, std::vector<int>{0});
+}
+
+// Before the message loop runs: the pause still waits for its answer, and
+// then the program ends.
+TEST_F(CleanStartTest, TheWindowClosedAtThePauseEndsTheProgramWithZeroAndTakesTheCopy) {
+  app_.OpenCleanedAtStart(kAnnotated);
+  script_.When([this] { return ConsoleReading(); }, [this] { app_.Frame().close(); });
+  AnswerPause("");
+  script_.When([this] { return ConsoleMarkedInactive(); },
+               [this] { app_.Console().Window()->close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_FALSE(app_.Window().State().fileOpen);
+  EXPECT_TRUE(PrivateFiles().empty());
+}
+
+// A failed open: the message box, then the halt with 999, which waits for
+// the console; the copy is gone by then.
+TEST_F(CleanStartTest, AFileWithoutAGameThatReplaysEndsWith999AndTakesTheCopy) {
+  const std::string file = scratch_.Path("unplayable.pgn");
+  std::ofstream(file) << "[Event \"X\"]\n\n1. e4 e5 2. Ke3 1-0\n";
+  app_.OpenCleanedAtStart(file);
+  QString shown;
+  std::vector<std::string> atHalt{"not reached"};
+  AnswerPause("");
+  script_.When([] { return VisibleTopLevel<QMessageBox>() != nullptr; },
+               [&] {
+                 shown = VisibleTopLevel<QMessageBox>()->text();
+                 VisibleTopLevel<QMessageBox>()->accept();
+               });
+  script_.When([this] { return ConsoleMarkedInactive(); },
+               [&] {
+                 atHalt = PrivateFiles();
+                 app_.Console().Window()->close();
+               });
+
+  EXPECT_EQ(Run(), 999);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(shown, QStringLiteral("No games to get"));
+  EXPECT_TRUE(atHalt.empty());
+  EXPECT_EQ(exits_, std::vector<int>{999});
+}
+
+TEST_F(CleanStartTest, ATemporaryFolderThatCannotBeWrittenIsNamed) {
+  const std::string none = scratch_.Path("none");
+  qputenv("TMPDIR", QByteArray::fromStdString(none));
+  app_.OpenCleanedAtStart(kAnnotated);
+  QString shown;
+  script_.When([] { return VisibleTopLevel<QMessageBox>() != nullptr; },
+               [&] {
+                 shown = VisibleTopLevel<QMessageBox>()->text();
+                 VisibleTopLevel<QMessageBox>()->accept();
+               });
+  script_.When([this] { return ConsoleMarkedInactive(); },
+               [this] { app_.Console().Window()->close(); });
+
+  EXPECT_EQ(Run(), 999);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_TRUE(shown.startsWith(QString::fromStdString("Cannot write to folder " + none + ": ")))
+      << shown.toStdString();
+  EXPECT_GT(shown.size(), static_cast<qsizetype>(("Cannot write to folder " + none + ": ").size()));
+  EXPECT_FALSE(fs::exists(none));
+}
+
+// The game-text limit applies to the cleaned game: an annotated game far
+// longer than the reader stores is listed when its moves fit.
+TEST_F(CleanStartTest, AnAnnotatedGameOfTwentyThousandCharactersIsListed) {
+  const std::string file = scratch_.Path("long.pgn");
+  {
+    std::ofstream out(file);
+    out << "[Event \"Long\"]\n\n1. e4 {" << std::string(20000, 'x') << "} e5 2. Nf3 1-0\n";
+  }
+  ASSERT_GT(fs::file_size(file), 20000u);
+  app_.OpenCleanedAtStart(file);
+  script_.When([this] { return Listed(1); }, [this] { app_.Frame().close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(app_.Window().State().list.Row(1).plyCount, 3);
+  EXPECT_EQ(app_.Console().Window(), nullptr);  // nothing to tell
+}
+
+TEST_F(CleanStartTest, APlainOpenMakesNoCopy) {
+  app_.OpenAtStart(testing::kThreeGames);
+  std::vector<std::string> whileOpen{"not reached"};
+  script_.When([this] { return Loaded(); },
+               [&] {
+                 whileOpen = PrivateFiles();
+                 app_.Frame().close();
+               });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(whileOpen.empty());
+  EXPECT_EQ(app_.Window().State().openFileName, testing::kThreeGames);
+}
+
+}  // namespace
+}  // namespace zorvex::qt
