@@ -114,19 +114,18 @@ constexpr auto kRays = [] {
   return rays;
 }();
 
-// For two squares, the line from the first that passes the second, or -1.
+// For two squares, the line from the first that passes the second, or kNoLine.
+constexpr std::uint8_t kNoLine = 0xFF;
 constexpr auto kLineBetween = [] {
-  std::array<std::array<std::int8_t, 64>, 64> between{};
+  std::array<std::array<std::uint8_t, 64>, 64> between{};
+  for (auto& row : between) row.fill(kNoLine);
   for (int from = 0; from < 64; ++from) {
-    for (int to = 0; to < 64; ++to) {
-      between[from][to] = -1;
-      for (std::size_t line = 0; line < kLines.size(); ++line) {
-        const Step step = kLines[line];
-        int file = FileOfIndex(from) + step.file;
-        int rank = RankOfIndex(from) + step.rank;
-        for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
-          if (SquareIndex(file, rank) == to) between[from][to] = static_cast<std::int8_t>(line);
-        }
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Step step = kLines[line];
+      int file = FileOfIndex(from) + step.file;
+      int rank = RankOfIndex(from) + step.rank;
+      for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+        between[from][SquareIndex(file, rank)] = static_cast<std::uint8_t>(line);
       }
     }
   }
@@ -170,8 +169,8 @@ bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
 }  // namespace
 
 bool AttackedAlongLine(const Position& pos, int king, int through, Colour enemy) {
-  const int line = kLineBetween[king][through];
-  return line >= 0 && RayAttacks(pos, king, kRays[king][line], enemy);
+  const std::uint8_t line = kLineBetween[king][through];
+  return line != kNoLine && RayAttacks(pos, king, kRays[king][line], enemy);
 }
 
 bool KnightOnAttacks(const Position& pos, int king, int knight, Colour enemy) {

@@ -73,7 +73,7 @@ std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before
     }
     if (bytes != 0) squares |= SquaresOfBytes(bytes, 64 * part);
   }
-  static_assert(3 * 64 == kBoardBytes);
+  static_assert(std::size_t{3} * 64 == kBoardBytes);
   return squares;
 }
 

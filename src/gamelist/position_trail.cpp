@@ -19,13 +19,14 @@ BoardSnapshot InitialBoard() {
 
 }  // namespace
 
-PositionTrail::PositionTrail(const KeyWeights& weights) : weights_(weights), parts_(64 * 8 * 4) {
+PositionTrail::PositionTrail(const KeyWeights& weights)
+    : weights_(weights), parts_(std::size_t{64} * 8 * 4) {
   const PackedTally* tallies = SquareTallies();
   for (int index = 0; index < 64; ++index) {
     for (std::uint8_t kind = 0; kind < 8; ++kind) {
       for (std::uint8_t colour = 0; colour < 4; ++colour) {
         const std::size_t part = PartIndex(index, kind, colour);
-        const auto byte = static_cast<std::size_t>(3 * index);
+        const std::size_t byte = 3 * static_cast<std::size_t>(index);
         parts_[part].tally = tallies[part];
         parts_[part].key = static_cast<std::int16_t>(kind * weights.weights[byte + 1]) +
                            static_cast<std::int16_t>(colour * weights.weights[byte + 2]);

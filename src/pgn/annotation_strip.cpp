@@ -17,7 +17,7 @@ class Stripper {
       out_.push_back(c);
     } else if (braceComment_) {
       if (c == '}') EndRemoval(braceComment_);
-    } else if (lineComment_) {
+    } else if (lineComment_) {  // NOLINT(bugprone-branch-clone): each skip has its place
       // Runs to the end of the line.
     } else if (c == '{') {
       braceComment_ = true;
