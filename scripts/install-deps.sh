@@ -11,6 +11,8 @@ packages=(
   libbenchmark-dev
   xvfb xauth
   desktop-file-utils appstream groff-base
+  # the yardstick of scripts/cli_figures.sh
+  pgn-extract
 )
 
 missing=()

@@ -120,16 +120,14 @@ constexpr auto kRays = [] {
 // For two squares, the line from the first that passes the second, or -1.
 constexpr auto kLineBetween = [] {
   std::array<std::array<std::int8_t, 64>, 64> between{};
+  for (auto& row : between) row.fill(-1);
   for (int from = 0; from < 64; ++from) {
-    for (int to = 0; to < 64; ++to) {
-      between[from][to] = -1;
-      for (std::size_t line = 0; line < kLines.size(); ++line) {
-        const Step step = kLines[line];
-        int file = FileOfIndex(from) + step.file;
-        int rank = RankOfIndex(from) + step.rank;
-        for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
-          if (SquareIndex(file, rank) == to) between[from][to] = static_cast<std::int8_t>(line);
-        }
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Step step = kLines[line];
+      int file = FileOfIndex(from) + step.file;
+      int rank = RankOfIndex(from) + step.rank;
+      for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+        between[from][SquareIndex(file, rank)] = static_cast<std::int8_t>(line);
       }
     }
   }

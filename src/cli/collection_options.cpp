@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -84,6 +85,18 @@ std::string IOFailureReason(int code) {
     default:
       return std::strerror(code);
   }
+}
+
+void OutputWatch::AfterWrite() {
+  if (!out_ && failure_ == 0) failure_ = errno != 0 ? errno : kIOWriteFault;
+}
+
+bool OutputWatch::Done(std::ostream& err) {
+  out_.flush();
+  AfterWrite();
+  if (failure_ == 0) return true;
+  WriteIOFailure(err, "Writing to", "the standard output", failure_);
+  return false;
 }
 
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code) {
