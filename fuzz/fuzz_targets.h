@@ -26,6 +26,11 @@ void GameInfoTarget(Input data);
 // The bytes as a game file, loaded into one game list three times in a row
 // with different ranges.
 void LoadGamesTarget(Input data);
+// The bytes as a game file, checked as a whole collection: with the window's
+// limits it must agree with the replay of the stored games, on three threads
+// with the check on one, and its cleaned copy must read back as the kept
+// games, every one replaying.
+void CollectionTarget(Input data);
 
 struct NamedTarget {
   std::string_view name;
@@ -33,12 +38,13 @@ struct NamedTarget {
 };
 
 // The targets by the names of their programs (fuzz_<name>) and fixture folders.
-inline constexpr std::array<NamedTarget, 5> kTargets = {{
+inline constexpr std::array<NamedTarget, 6> kTargets = {{
     {"reader", ReaderTarget},
     {"replay", ReplayTarget},
     {"move_token", MoveTokenTarget},
     {"game_info", GameInfoTarget},
     {"load_games", LoadGamesTarget},
+    {"collection", CollectionTarget},
 }};
 
 }  // namespace zorvex::fuzz

@@ -4,7 +4,8 @@
 #
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
 #
-# Targets: reader replay move_token game_info load_games (default: all). The
+# Targets: reader replay move_token game_info load_games collection (default:
+# all). The
 # corpus of each target lives in build/fuzz/corpus/<target> and grows from run
 # to run; it is seeded from fuzz/seeds, tests/fixtures and games cut from the
 # real collections (in the folder that the fuzz build's ZORVEX_SAMPLES_DIR
@@ -21,7 +22,7 @@ root=$(pwd)
 
 seconds=${1:-60}
 shift || true
-all_targets=(reader replay move_token game_info load_games)
+all_targets=(reader replay move_token game_info load_games collection)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 

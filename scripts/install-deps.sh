@@ -13,6 +13,8 @@ packages=(
   xvfb xauth
   clang-format clang-tidy
   desktop-file-utils appstream groff-base
+  # the yardstick of scripts/cli_figures.sh
+  pgn-extract
 )
 
 missing=()

@@ -19,15 +19,18 @@ constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
 // standard error.
 class CheckLines final : public CheckListener {
  public:
-  CheckLines(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  CheckLines(std::ostream& out, std::ostream& err) : out_(out), err_(err), watch_(out) {}
   void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
   void BadGame(std::int64_t number, std::string_view message) override {
     out_ << "game " << number << ": " << message << '\n';
+    watch_.AfterWrite();
   }
+  OutputWatch& Watch() { return watch_; }
 
  private:
   std::ostream& out_;
   std::ostream& err_;
+  OutputWatch watch_;
 };
 
 void WriteSummary(std::ostream& out, const CollectionCheck& check) {
@@ -68,6 +71,7 @@ class CheckCommand final : public ParsedCommand {
       return kStatusFailed;
     }
     WriteSummary(out, check);
+    if (!lines.Watch().Done(err)) return kStatusFailed;
     if (check.gamesStored > MaxGames && options.reading.maxGames == 0) {
       err << "The window reads the first " << MaxGames << " of these " << check.gamesStored
           << " games (check --window replays those alone).\n";

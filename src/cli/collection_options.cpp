@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <cerrno>
 #include <limits>
 #include <thread>
 
@@ -67,6 +68,18 @@ void CloseGames(TextFile& file) {
 }
 
 void WriteNotice(std::ostream& err, const ReaderNotice& notice) { err << NoticeLines(notice); }
+
+void OutputWatch::AfterWrite() {
+  if (!out_ && failure_ == 0) failure_ = errno != 0 ? errno : kIOWriteFault;
+}
+
+bool OutputWatch::Done(std::ostream& err) {
+  out_.flush();
+  AfterWrite();
+  if (failure_ == 0) return true;
+  WriteIOFailure(err, "Writing to", "the standard output", failure_);
+  return false;
+}
 
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code) {
   err << what << ' ' << name << " failed: " << IOFailureReason(code) << " (I/O result " << code

@@ -48,4 +48,20 @@ void WriteNotice(std::ostream& err, const ReaderNotice& notice);
 // "<what> <name> failed: <reason> (I/O result <code>)".
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code);
 
+// Notes the system's error number when writes to the standard output first
+// fail (a full disk, say): the writes may come from any thread, and the
+// number is that thread's own.
+class OutputWatch {
+ public:
+  explicit OutputWatch(std::ostream& out) : out_(out) {}
+  void AfterWrite();
+  // Flushes the output; false, after naming the failure on err, when
+  // writing failed.
+  bool Done(std::ostream& err);
+
+ private:
+  std::ostream& out_;
+  int failure_ = 0;
+};
+
 }  // namespace zorvex::cli

@@ -1,6 +1,8 @@
 // zorvex-cli: the engine of Zorvex without a window, for large collections
 // and for verification. main only hands the arguments to the command table.
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,5 +25,13 @@ int main(int argc, char* argv[]) {
 #endif
   const int status = zorvex::cli::RunCli(commands, arguments, std::cout, std::cerr);
   std::cout.flush();
+  if (!std::cout) {
+    // The commands that write much name such a failure themselves.
+    if (status != zorvex::cli::kStatusFailed) {
+      std::cerr << "zorvex-cli: writing to the standard output failed: "
+                << (errno != 0 ? std::strerror(errno) : "write error") << '\n';
+    }
+    return zorvex::cli::kStatusFailed;
+  }
   return status;
 }

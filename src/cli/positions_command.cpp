@@ -52,18 +52,21 @@ void WritePosition(std::string& out, std::int64_t game, std::int16_t ply,
 // notices on standard error.
 class PositionOutput final : public CheckListener {
  public:
-  PositionOutput(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  PositionOutput(std::ostream& out, std::ostream& err) : out_(out), err_(err), watch_(out) {}
   void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
   void BadGame(std::int64_t number, std::string_view message) override {
     err_ << "game " << number << ": " << message << '\n';
   }
   void PositionLines(std::string_view lines) override {
     out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    watch_.AfterWrite();
   }
+  OutputWatch& Watch() { return watch_; }
 
  private:
   std::ostream& out_;
   std::ostream& err_;
+  OutputWatch watch_;
 };
 
 // One line per replayed ply: game, ply, placement, colour, key.
@@ -95,6 +98,7 @@ class PositionsCommand final : public ParsedCommand {
     PositionOutput lines(out, err);
     const CollectionCheck check = CheckCollection(*file, options, lines, WritePosition);
     CloseGames(*file);
+    if (!lines.Watch().Done(err)) return kStatusFailed;
     if (check.gamesStored == 0) {
       err << kNoGamesToGet << '\n';
       return kStatusFailed;

@@ -1,10 +1,15 @@
 #include "errors/text_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
 #include "errors/io_result.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zorvex {
 
@@ -93,7 +98,6 @@ int DiskTextFile::DoOpenForReading(const std::string& name) {
   // Blocks go straight into block_; a second buffer would only copy them.
   std::setvbuf(file_, nullptr, _IONBF, 0);
   pos_ = end_ = 0;
-  nextCr_ = nextLf_ = -1;
   textEnded_ = false;
   // Reading the first block here makes a name that cannot be read (a folder)
   // fail to open instead of failing at the first line.
@@ -124,7 +128,6 @@ int DiskTextFile::FillBlock() {
   errno = 0;
   std::size_t count = std::fread(block_.get(), 1, kBlockSize, file_);
   pos_ = end_ = 0;
-  nextCr_ = nextLf_ = -1;
   if (std::ferror(file_)) {
     textEnded_ = true;
     return SystemFailure(kIOReadFault);
@@ -138,12 +141,23 @@ int DiskTextFile::FillBlock() {
   return 0;
 }
 
-std::ptrdiff_t DiskTextFile::Next(char c, std::ptrdiff_t& cache) {
-  if (cache < pos_) {
-    const void* found = std::memchr(block_.get() + pos_, c, static_cast<std::size_t>(end_ - pos_));
-    cache = found != nullptr ? static_cast<const char*>(found) - block_.get() : end_;
+std::ptrdiff_t DiskTextFile::LineEnd() const {
+  const char* const begin = block_.get();
+  const char* p = begin + pos_;
+  const char* const end = begin + end_;
+#if defined(__SSE2__)
+  // Sixteen characters at a time; a line is a few dozen.
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; p + 16 <= end; p += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int ends =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+    if (ends != 0) return (p - begin) + std::countr_zero(static_cast<unsigned>(ends));
   }
-  return cache;
+#endif
+  while (p < end && *p != '\r' && *p != '\n') ++p;
+  return p - begin;
 }
 
 int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) {
@@ -151,7 +165,7 @@ int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& st
   for (;;) {
     if (const int code = FillBlock(); code != 0) return code;
     if (pos_ >= end_) return 0;  // the text ends the line
-    const std::ptrdiff_t stop = std::min(Next('\r', nextCr_), Next('\n', nextLf_));
+    const std::ptrdiff_t stop = LineEnd();
     const std::size_t length = static_cast<std::size_t>(stop - pos_);
     const std::size_t kept = std::min(length, capacity - stored);
     std::memcpy(buffer + stored, block_.get() + pos_, kept);

@@ -104,17 +104,14 @@ class DiskTextFile final : public TextFile {
   // Reads the next block once the current one is used up. Returns 0 or a
   // failure code; afterwards no character is left only at the end of the text.
   int FillBlock();
-  // Position of the next c at or after pos_ in the block, or end_.
-  std::ptrdiff_t Next(char c, std::ptrdiff_t& cache);
+  // Position of the next CR or LF at or after pos_ in the block, or end_.
+  std::ptrdiff_t LineEnd() const;
 
   const Source source_;
   std::FILE* file_ = nullptr;
   std::unique_ptr<char[]> block_;
   std::ptrdiff_t pos_ = 0;
   std::ptrdiff_t end_ = 0;
-  // Positions of the next CR and LF found in the block (-1: to be searched).
-  std::ptrdiff_t nextCr_ = -1;
-  std::ptrdiff_t nextLf_ = -1;
   // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
   bool textEnded_ = false;
 };

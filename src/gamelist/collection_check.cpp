@@ -73,7 +73,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
  public:
   CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
               PositionWriter writer)
-      : reader_(file, options.reading, options.onlyGame), listener_(listener) {
+      : reader_(file, options.reading, options.jobs, options.onlyGame), listener_(listener) {
     FillKeyWeights(weights_);
     const int workers = options.jobs > 1 ? options.jobs : 1;
     for (int w = 0; w < workers; ++w) {

@@ -37,7 +37,7 @@ struct CleanBatch {
 class CleanStages final : public BatchStages<CleanBatch> {
  public:
   CleanStages(TextFile& input, TextFile& output, const CleaningReport& report, int workers)
-      : reader_(input, {0, kCleaningTextLimit}), output_(output), report_(report) {
+      : reader_(input, {0, kCleaningTextLimit}, workers), output_(output), report_(report) {
     for (int w = 0; w < workers; ++w) cleaners_.push_back(std::make_unique<GameCleaner>());
   }
 

@@ -1,5 +1,7 @@
 #include "gamelist/game_batch.h"
 
+#include <algorithm>
+
 #include "errors/io_result.h"
 
 namespace zorvex {
@@ -10,13 +12,21 @@ void ReadGames::Clear() {
   notices.clear();
 }
 
-BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, std::int64_t onlyGame)
-    : reading_(file, limits), onlyGame_(onlyGame) {}
+std::size_t BatchReader::BatchText(int jobs) {
+  constexpr std::size_t kMost = std::size_t{32} << 10;
+  constexpr std::size_t kLeast = std::size_t{8} << 10;
+  constexpr std::size_t kInFlight = std::size_t{1} << 20;
+  return std::clamp(kInFlight / static_cast<std::size_t>(std::max(jobs, 1)), kLeast, kMost);
+}
+
+BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, int jobs,
+                         std::int64_t onlyGame)
+    : reading_(file, limits), batchText_(BatchText(jobs)), onlyGame_(onlyGame) {}
 
 bool BatchReader::Fill(ReadGames& batch) {
   GameView game;
   ReaderNotice notice;
-  while (!ended_ && batch.texts.size() < kBatchText) {
+  while (!ended_ && batch.texts.size() < batchText_) {
     switch (reading_.Next(game, notice)) {
       case CollectionReading::Event::Game: {
         const std::int64_t number = reading_.GamesStored();

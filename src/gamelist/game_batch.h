@@ -51,14 +51,18 @@ struct ReadGames {
   }
 };
 
-// The reading of a file in batches of about kBatchText characters of game
-// text. Its work runs on one thread at a time.
+// The reading of a file in batches of game text. Its work runs on one thread
+// at a time.
 class BatchReader {
  public:
-  static constexpr std::size_t kBatchText = std::size_t{64} << 10;
+  // For `jobs` threads, each with kBatchesPerWorker batches in flight, the
+  // characters of game text a batch holds: the most a thread replays at once
+  // without waiting, and, with all the threads' batches and what their
+  // replay writes, a few tens of MB whatever their number.
+  static std::size_t BatchText(int jobs);
 
   // onlyGame above 0: only that game is kept, and reading ends after it.
-  BatchReader(TextFile& file, const ReadingLimits& limits, std::int64_t onlyGame = 0);
+  BatchReader(TextFile& file, const ReadingLimits& limits, int jobs, std::int64_t onlyGame = 0);
 
   // Appends the next games and notices; false once the reading has ended.
   bool Fill(ReadGames& batch);
@@ -69,6 +73,7 @@ class BatchReader {
 
  private:
   CollectionReading reading_;
+  const std::size_t batchText_;
   const std::int64_t onlyGame_;
   bool ended_ = false;
   int readFailure_ = 0;

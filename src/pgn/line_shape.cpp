@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorvex {
 
 namespace {
@@ -26,11 +30,32 @@ std::uint64_t BytesEqual(std::uint64_t word, char c) {
 LineShape ScanLine(const char* text, std::size_t length) {
   if (length == 0) return {};
   if (text[0] == ' ' || text[length - 1] == ' ') return {false, false};
-  // Eight characters at a time, each byte of `now` beside the same byte of
-  // `next`, which holds the following character whatever the byte order.
+  // Eight characters at a time (sixteen with the processor's vector
+  // instructions), each byte of `now` beside the same byte of `next`, which
+  // holds the following character whatever the byte order.
   std::uint64_t irregular = 0;
   std::uint64_t dotByBlank = 0;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i dot = _mm_set1_epi8('.');
+  __m128i wideIrregular = _mm_setzero_si128();
+  __m128i wideDotByBlank = _mm_setzero_si128();
+  for (; i + 17 <= length; i += 16) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+    const __m128i blanks = _mm_cmpeq_epi8(now, blank);
+    const __m128i nextBlanks = _mm_cmpeq_epi8(next, blank);
+    wideIrregular = _mm_or_si128(
+        wideIrregular, _mm_or_si128(_mm_cmpeq_epi8(now, tab), _mm_and_si128(blanks, nextBlanks)));
+    wideDotByBlank = _mm_or_si128(wideDotByBlank,
+                                  _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(now, dot), nextBlanks),
+                                               _mm_and_si128(blanks, _mm_cmpeq_epi8(next, dot))));
+  }
+  irregular |= static_cast<std::uint64_t>(_mm_movemask_epi8(wideIrregular));
+  dotByBlank |= static_cast<std::uint64_t>(_mm_movemask_epi8(wideDotByBlank));
+#endif
   for (; i + 9 <= length; i += 8) {
     const std::uint64_t now = LoadWord(text + i);
     const std::uint64_t next = LoadWord(text + i + 1);

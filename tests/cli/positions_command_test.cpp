@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "cli/command.h"
 #include "cli_run.h"
@@ -77,6 +78,23 @@ TEST(Positions, TheLinesFoldToTheCheckSignature) {
     EXPECT_NE(check.out.find(std::string("signature ") + signature + "\n"), std::string::npos)
         << check.out;
   }
+}
+
+// Game numbers run past the window's 4000; --window keeps to those.
+TEST(Positions, AGameBeyondTheWindowsGames) {
+  ScratchFolder folder;
+  const std::string file = folder.Path("many.pgn");
+  {
+    std::ofstream games(file, std::ios::binary);
+    for (int game = 1; game <= 4002; ++game) {
+      games << "[Round \"" << game << "\"]\n1." << (game == 4002 ? "d4" : "e4") << " *\n";
+    }
+  }
+  const CliRun run = RunInProcess({"positions", file, "--game", "4002"});
+  EXPECT_EQ(run.status, kStatusOk);
+  EXPECT_EQ(run.out, "4002\t1\trnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR\t0x007F8B08\t74690\n");
+  const CliRun window = RunInProcess({"positions", file, "--window", "--game", "4002"});
+  EXPECT_EQ(window.status, kStatusUsage);
 }
 
 TEST(Positions, AGameBeyondTheFileIsNamed) {

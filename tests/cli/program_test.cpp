@@ -99,6 +99,21 @@ TEST(Program, ReadsEveryGameFromAPipe) {
   EXPECT_EQ(cleaned.err, "game 4321: Bad move: (2...Ke6)\n");
 }
 
+// A full disk under the standard output is named with the system's reason.
+TEST(Program, AFailedWriteOfTheOutputIsNamed) {
+  for (const char* command : {"check", "positions"}) {
+    SCOPED_TRACE(command);
+    ScratchFolder folder;
+    const std::string line = Quoted(ZORVEX_CLI_PROGRAM) + " " + command + " " +
+                             Quoted(Fixture("games.pgn")) + " >/dev/full 2>" +
+                             Quoted(folder.Path("err"));
+    const int result = std::system(line.c_str());
+    EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 1);
+    EXPECT_EQ(ReadBytes(folder.Path("err")),
+              "Writing to the standard output failed: No space left on device (I/O result 28)\n");
+  }
+}
+
 TEST(Program, ShowsItsVersion) {
   const ProgramRun run = RunProgram({"--version"});
   EXPECT_EQ(run.status, 0);

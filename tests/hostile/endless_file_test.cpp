@@ -1,6 +1,8 @@
 // A file of 100 MB of games, made while it is read: a named pipe whose
-// writer counts what the reader took. The reader must stop after the 4000th
-// game, so it takes a little more than those games and never the rest.
+// writer counts what the reader took. The window's reader must stop after the
+// 4000th game, so it takes a little more than those games and never the rest;
+// the check of a whole collection reads all of it, in the same memory as a
+// small file.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,7 +17,10 @@
 #include <string>
 #include <thread>
 
+#include "errors/text_file.h"
+#include "gamelist/collection_check.h"
 #include "hostile/hostile_fixture.h"
+#include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 
 namespace zorvex::testing {
@@ -45,7 +50,9 @@ std::int64_t PeakMemoryKiB() {
 // gone; counts the bytes the pipe accepted.
 class PipeWriter {
  public:
-  explicit PipeWriter(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  // Writes whole games until `bytes` are written, then `end`.
+  explicit PipeWriter(std::string path, std::int64_t bytes = kFileBytes, std::string end = {})
+      : path_(std::move(path)), bytes_(bytes), end_(std::move(end)), thread_([this] { Run(); }) {}
   ~PipeWriter() {
     // A reader that never came: open the other end so that the writer's open
     // returns, then leave, so that its next write fails.
@@ -65,11 +72,12 @@ class PipeWriter {
   void Run() {
     const int fd = ::open(path_.c_str(), O_WRONLY);
     if (fd < 0) return;
-    for (int number = 1; accepted_ < kFileBytes; ++number) {
+    for (int number = 1; accepted_ < bytes_; ++number) {
       const std::string round = std::to_string(number);
       if (!WriteAll(fd, kGameHead) || !WriteAll(fd, round) || !WriteAll(fd, kGameTail)) break;
       if (number == MaxGames) storedGameBytes_ = accepted_.load();
     }
+    if (accepted_ >= bytes_) WriteAll(fd, end_);
     ::close(fd);
   }
 
@@ -85,6 +93,8 @@ class PipeWriter {
   }
 
   std::string path_;
+  const std::int64_t bytes_;
+  const std::string end_;
   std::atomic<std::int64_t> accepted_{0};
   std::atomic<std::int64_t> storedGameBytes_{0};
   std::thread thread_;
@@ -126,6 +136,46 @@ TEST_F(EndlessFile, ReadingStopsAfterTheStoredGames) {
   // The games kept are about 10 MB; a reader that held the file would need
   // more than 100.
   EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{48} << 10);
+}
+
+}  // namespace
+}  // namespace zorvex::testing
+
+namespace zorvex::testing {
+namespace {
+
+// Every game of the pipe is checked, the last one cut off in the middle by
+// the writer's end; memory stays that of a small file.
+TEST_F(EndlessFile, AWholeCheckStreamsThePipe) {
+  const std::string path = (folder / "stream.pgn").string();
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  IgnoreBrokenPipe ignore;
+  const std::int64_t peakBefore = PeakMemoryKiB();
+  constexpr std::int64_t kBytes = std::int64_t{40} << 20;
+  CollectionCheck check;
+  std::string notices;
+  std::int64_t accepted = 0;
+  {
+    PipeWriter writer(path, kBytes, "[Event \"Cut\"]\r\n1.e4 e5 2.N");
+    DiskTextFile file;
+    ASSERT_TRUE(OpenForGames(file, path, message)) << message;
+    struct Notices final : CheckListener {
+      void Notice(const ReaderNotice& notice) override { text += NoticeLines(notice); }
+      std::string text;
+    } listener;
+    CheckOptions options;
+    options.jobs = 2;
+    check = CheckCollection(file, options, listener);
+    file.Close();
+    notices = listener.text;
+    accepted = writer.Accepted();
+  }
+  EXPECT_GE(accepted, kBytes) << "the reader took all of it";
+  EXPECT_GT(check.games, MaxGames * 4);
+  EXPECT_EQ(check.bad, 0);
+  EXPECT_EQ(check.plies, check.games * 60);
+  EXPECT_EQ(notices, "\nNon-blank text follows last game\n");
+  EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{32} << 10);
 }
 
 }  // namespace

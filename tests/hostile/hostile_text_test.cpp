@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
+#include "errors/text_file.h"
+#include "gamelist/collection_check.h"
 #include "gamelist/game_list.h"
 #include "hostile/hostile_fixture.h"
+#include "pgn/game_file_reader.h"
 #include "pgn/game_info.h"
 #include "pgn/game_table.h"
 
@@ -124,6 +128,85 @@ TEST_F(HostileText, GamesAtTheTextLimitLoad) {
   const auto lines = static_cast<int>(std::count(tooLong.begin(), tooLong.end(), '\n'));
   EXPECT_EQ(console.Transcript(),
             Place(lines, 0) + Notice("Too much game text preceding terminator"));
+}
+
+}  // namespace
+}  // namespace zorvex::testing
+
+namespace zorvex::testing {
+namespace {
+
+// What the check of a whole collection hears, as lines.
+class Heard final : public CheckListener {
+ public:
+  void Notice(const ReaderNotice& notice) override { text += NoticeLines(notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    text += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
+  }
+  std::string text;
+};
+
+using StreamedText = HostileFileTest;
+
+// The hostile texts through the check of a whole collection: with the
+// window's limits it stores the games and gives the notices the window's
+// reader does, and every number of threads hears the same.
+TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
+  using namespace std::string_literals;
+  std::string high;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) high += static_cast<char>(byte);
+  std::mt19937 random(17);
+  std::string noise(200'000, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a line of 600,000 bytes", "[Event \"long\"]\r\n1.e4 e5 {" + std::string(600'000, 'a') +
+                                      "} 1.e4 1-0\r\n" + "[Event \"next\"]\r\n1.d4 d5 0-1\r\n"},
+      {"NUL bytes", "[Event \"a\0b\"]\r\n1.e4 e5 1-0\r\n\0\r\n[Event \"c\"]\r\n1.d4 d5\0 0-1\r\n"s},
+      {"8-bit bytes", high + "\r\n[White \"" + high + "\"]\r\n1.e4 e5 \xBD-\xBD\r\n" + high +
+                          "\r\n1.e4 \x80\xFF 0-1\r\n"},
+      {"no PGN at all", noise},
+      {"a file that ends in a game", "1.e4 e5 1-0\r\n\r\n[Event \"Cut\"]\r\n1.d4 d5 2.c"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Put(c.bytes);
+    console = ScriptedConsole();
+    const bool stored = Open(path);
+    std::string windowNotices = console.Transcript();
+    for (std::size_t at = windowNotices.find("\n Press Enter to continue... \n");
+         at != std::string::npos; at = windowNotices.find("\n Press Enter to continue... \n")) {
+      windowNotices.erase(at, 30);
+    }
+    const std::int16_t windowGames = StoredGames().gameCount;
+    FreeGameTable();
+
+    std::vector<std::string> heard;
+    for (const int jobs : {1, 3}) {
+      DiskTextFile file;
+      ASSERT_EQ(OpenForGames(file, path, message), true) << message;
+      CheckOptions options;
+      options.jobs = jobs;
+      options.reading.maxGames = MaxGames;
+      options.plyLimit = 255;
+      Heard listener;
+      const CollectionCheck check = CheckCollection(file, options, listener);
+      file.Close();
+      EXPECT_EQ(check.gamesStored, stored ? windowGames : 0);
+      heard.push_back(listener.text);
+    }
+    EXPECT_EQ(heard[0], heard[1]);
+    std::string noticesOnly;
+    for (std::size_t start = 0; start < heard[0].size();) {
+      const std::size_t end = heard[0].find('\n', start) + 1;
+      const std::string line = heard[0].substr(start, end - start);
+      if (line.rfind("game ", 0) != 0) noticesOnly += line;
+      start = end;
+    }
+    EXPECT_EQ(noticesOnly, windowNotices);
+  }
 }
 
 }  // namespace

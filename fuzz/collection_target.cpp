@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include "errors/error_report.h"
+#include "errors/io_result.h"
+#include "errors/memory_text_file.h"
+#include "errors/text_file.h"
+#include "fuzz/fuzz_targets.h"
+#include "gamelist/collection_check.h"
+#include "gamelist/collection_cleaning.h"
+#include "gamelist/position_colour.h"
+#include "gamelist/position_key.h"
+#include "pgn/game_file_reader.h"
+#include "pgn/replay.h"
+
+namespace zorvex::fuzz {
+
+namespace {
+
+// What a check hears and finds, for comparing two checks.
+struct Heard final : CheckListener {
+  void Notice(const ReaderNotice& notice) override { text += NoticeLines(notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    text += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
+  }
+  std::string text;
+};
+
+struct Checked {
+  CollectionCheck check;
+  std::string heard;
+  bool opened = false;
+};
+
+Checked Check(const std::string& path, const CheckOptions& options) {
+  Checked checked;
+  DiskTextFile file;
+  std::string message;
+  checked.opened = OpenForGames(file, path, message);
+  if (!checked.opened) return checked;
+  Heard heard;
+  checked.check = CheckCollection(file, options, heard);
+  file.Close();
+  checked.heard = heard.text;
+  return checked;
+}
+
+bool Same(const Checked& a, const Checked& b) {
+  return a.opened == b.opened && a.heard == b.heard && a.check.games == b.check.games &&
+         a.check.gamesStored == b.check.gamesStored && a.check.plies == b.check.plies &&
+         a.check.bad == b.check.bad && a.check.signature == b.check.signature;
+}
+
+// The window's reading replayed game by game from its stored games, each
+// position's colour and key from its whole snapshot.
+CollectionCheck CheckStoredGames() {
+  CollectionCheck check;
+  check.signature = kFnvOffsetBasis;
+  ErrorReporterScope reporter;
+  KeyWeights weights;
+  FillKeyWeights(weights);
+  GameReplayer replayer;
+  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
+    const GameRecord& game = StoredGames().Game(k);
+    const ReplayOutcome outcome =
+        replayer.Replay(kMaxReplayPlies, {game.text, game.moveOneOffset, game.moveTextLength});
+    for (std::int16_t ply = 0; ply < outcome.playedPlies; ++ply) {
+      const BoardSnapshot& board = replayer.Snapshots()[static_cast<std::size_t>(ply)];
+      check.signature = Fnv1aAdd(check.signature, ColourOfPosition(board));
+      check.signature =
+          Fnv1aAdd(check.signature, static_cast<std::uint32_t>(PositionKey(weights, board)));
+    }
+    check.plies += outcome.playedPlies;
+    check.bad += outcome.ok ? 0 : 1;
+    ++check.games;
+  }
+  return check;
+}
+
+void CompareWithTheWindowsReading(const std::string& path) {
+  std::string message;
+  const bool stored = ReadGameFile(path, message);
+  const CollectionCheck table = CheckStoredGames();
+  FreeGameTable();
+  CheckOptions window;
+  window.reading.maxGames = MaxGames;
+  window.plyLimit = kMaxReplayPlies;
+  const Checked streamed = Check(path, window);
+  if (stored != (streamed.check.gamesStored > 0)) Fault("the streamed reading stored other games");
+  if (!stored) return;
+  if (streamed.check.games != table.games || streamed.check.plies != table.plies ||
+      streamed.check.bad != table.bad || streamed.check.signature != table.signature) {
+    Fault("the streamed check of the window's games differs from the stored games' replay");
+  }
+}
+
+// The cleaned copy holds the kept games, every one of which replays, and
+// opens without a notice.
+void CheckTheCleanedCopy(const std::string& path) {
+  MemoryTextFile copy;
+  copy.CreateForWriting("");
+  const CleaningOutcome outcome = CleanCollection(path, copy, {}, 2);
+  copy.Close();
+  if (TakeIOResult() != 0) Fault("writing the cleaned copy into memory failed");
+  if (!outcome.read) return;
+  if (outcome.counts.kept + outcome.counts.dropped != outcome.counts.games) {
+    Fault("the cleaning's counts do not add up");
+  }
+  const Input cleaned(reinterpret_cast<const std::uint8_t*>(copy.Text().data()),
+                      copy.Text().size());
+  const Checked again = Check(WriteInputFile(cleaned, 1), CheckOptions{});
+  if (outcome.counts.kept == 0) return;
+  if (again.check.games != outcome.counts.kept || again.check.bad != 0 || !again.heard.empty()) {
+    Fault("the cleaned copy does not read back as its kept games, all replaying");
+  }
+}
+
+}  // namespace
+
+void CollectionTarget(Input data) {
+  TargetScope scope;
+  scope.RunUntilHalt([&] {
+    const std::string path = WriteInputFile(data);
+    CompareWithTheWindowsReading(path);
+    CheckOptions one;
+    CheckOptions three;
+    three.jobs = 3;
+    if (!Same(Check(path, one), Check(path, three))) {
+      Fault("the check on three threads differs from the check on one");
+    }
+    CheckTheCleanedCopy(path);
+  });
+}
+
+}  // namespace zorvex::fuzz
+
+ZORVEX_FUZZ_ENTRY(zorvex::fuzz::CollectionTarget)
