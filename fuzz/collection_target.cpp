@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,15 @@ void CollectionTarget(Input data) {
     CheckOptions one;
     CheckOptions three;
     three.jobs = 3;
-    if (!Same(Check(path, one), Check(path, three))) {
+    const Checked chunked = Check(path, one);
+    if (!Same(chunked, Check(path, three))) {
       Fault("the check on three threads differs from the check on one");
+    }
+    // A limit no file reaches has the filling thread read every game.
+    CheckOptions gameByGame;
+    gameByGame.reading.maxGames = std::numeric_limits<std::int64_t>::max();
+    if (!Same(chunked, Check(path, gameByGame))) {
+      Fault("the check of the file in chunks differs from its reading game by game");
     }
     CheckTheCleanedCopy(path);
   });

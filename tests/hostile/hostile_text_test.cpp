@@ -148,9 +148,9 @@ class Heard final : public CheckListener {
 
 using StreamedText = HostileFileTest;
 
-// The hostile texts through the check of a whole collection: with the
-// window's limits it stores the games and gives the notices the window's
-// reader does, and every number of threads hears the same.
+// The hostile texts through the check of a whole collection, read in chunks
+// split on the replaying threads: it stores the games and gives the notices
+// the window's reader does, and every number of threads hears the same.
 TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
   using namespace std::string_literals;
   std::string high;
@@ -189,8 +189,6 @@ TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
       ASSERT_EQ(OpenForGames(file, path, message), true) << message;
       CheckOptions options;
       options.jobs = jobs;
-      options.reading.maxGames = MaxGames;
-      options.plyLimit = 255;
       Heard listener;
       const CollectionCheck check = CheckCollection(file, options, listener);
       file.Close();
