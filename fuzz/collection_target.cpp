@@ -1,4 +1,3 @@
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "gamelist/collection_check.h"
 #include "gamelist/collection_cleaning.h"
+#include "gamelist/game_batch.h"
 #include "gamelist/position_colour.h"
 #include "gamelist/position_key.h"
 #include "pgn/game_file_reader.h"
@@ -123,18 +123,12 @@ void CollectionTarget(Input data) {
   scope.RunUntilHalt([&] {
     const std::string path = WriteInputFile(data);
     CompareWithTheWindowsReading(path);
+    // On one thread the file is read game by game, on more in chunks.
     CheckOptions one;
-    CheckOptions three;
-    three.jobs = 3;
-    const Checked chunked = Check(path, one);
-    if (!Same(chunked, Check(path, three))) {
-      Fault("the check on three threads differs from the check on one");
-    }
-    // A limit no file reaches has the filling thread read every game.
-    CheckOptions gameByGame;
-    gameByGame.reading.maxGames = std::numeric_limits<std::int64_t>::max();
-    if (!Same(chunked, Check(path, gameByGame))) {
-      Fault("the check of the file in chunks differs from its reading game by game");
+    CheckOptions more;
+    more.jobs = kChunkedFromWorkers;
+    if (!Same(Check(path, one), Check(path, more))) {
+      Fault("the check of the file in chunks on threads differs from its check on one");
     }
     CheckTheCleanedCopy(path);
   });

@@ -132,7 +132,7 @@ BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, int worker
       limits_(limits),
       batchText_(BatchText(workers)),
       onlyGame_(onlyGame),
-      gameByGame_(limits.maxGames > 0 || onlyGame > 0),
+      gameByGame_(limits.maxGames > 0 || onlyGame > 0 || workers < kChunkedFromWorkers),
       line_(std::make_unique<char[]>(kLineCapacity)) {
   if (gameByGame_) {
     reading_ = std::make_unique<CollectionReading>(file, limits);

@@ -2,13 +2,15 @@
 // Games read from a file for a batch of work: their texts one after another
 // in one buffer, and the reader's notices between them, in file order.
 //
-// A whole collection is read in chunks of whole lines that end where the
-// reading of games starts afresh (after a line that ends a game); the games
-// of a chunk are split out on the thread that replays them, and numbered
-// once the chunks before it have been split. Only a stretch of text that
-// runs too long to be cut so (a game far past the text limit, a run of empty
-// lines) is read game by game by the filling thread. With a limit on the
-// games, or one game asked for, the filling thread reads every game.
+// On many threads a whole collection is read in chunks of whole lines that
+// end where the reading of games starts afresh (after a line that ends a
+// game); the games of a chunk are split out on the thread that replays them,
+// and numbered once the chunks before it have been split, so that the
+// filling, which one thread at a time does, stays short. Only a stretch of
+// text that runs too long to be cut so (a game far past the text limit, a
+// run of empty lines) is read game by game by the filling thread. On few
+// threads, with a limit on the games, or with one game asked for, the
+// filling thread reads every game, which costs less in all.
 
 #include <condition_variable>
 #include <cstddef>
@@ -74,6 +76,9 @@ struct ReadGames {
 };
 
 class ChunkSplitter;
+
+// From this many threads on, a whole collection is read in chunks.
+inline constexpr int kChunkedFromWorkers = 4;
 
 // The reading of a file in batches. Fill runs on one thread at a time;
 // Prepare on any thread, for each batch once Fill is done with it.

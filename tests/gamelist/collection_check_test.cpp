@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "errors/memory_text_file.h"
+#include "gamelist/game_batch.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 
@@ -137,7 +138,7 @@ TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
   serial.reading.maxGames = std::numeric_limits<std::int64_t>::max();
   const CollectionCheck expected = CheckText(text, serial, gameByGame);
   EXPECT_EQ(expected.games, 300);
-  for (const int jobs : {1, 4}) {
+  for (const int jobs : {kChunkedFromWorkers, 8}) {
     SCOPED_TRACE(jobs);
     Transcript chunked;
     const CollectionCheck check = CheckText(text, OnThreads(jobs), chunked);

@@ -9,6 +9,7 @@
 
 #include "errors/text_file.h"
 #include "gamelist/collection_check.h"
+#include "gamelist/game_batch.h"
 #include "gamelist/game_list.h"
 #include "hostile/hostile_fixture.h"
 #include "pgn/game_file_reader.h"
@@ -184,7 +185,7 @@ TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
     FreeGameTable();
 
     std::vector<std::string> heard;
-    for (const int jobs : {1, 3}) {
+    for (const int jobs : {1, kChunkedFromWorkers}) {
       DiskTextFile file;
       ASSERT_EQ(OpenForGames(file, path, message), true) << message;
       CheckOptions options;
