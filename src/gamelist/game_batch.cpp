@@ -1,6 +1,7 @@
 #include "gamelist/game_batch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "errors/io_result.h"
@@ -55,19 +56,30 @@ std::int64_t LinesIn(std::string_view lines) {
   return static_cast<std::int64_t>(std::count(lines.begin(), lines.end(), '\n'));
 }
 
+// The characters that end a result token.
+constexpr auto kTokenEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const ResultToken& row : ResultTokens)
+    ends[static_cast<unsigned char>(row.token.back())] = true;
+  return ends;
+}();
+
+bool IsResultToken(std::string_view word) {
+  if (word.empty() || !kTokenEnds[static_cast<unsigned char>(word.back())]) return false;
+  return std::any_of(ResultTokens.begin(), ResultTokens.end(),
+                     [word](const ResultToken& row) { return row.token == word; });
+}
+
 // Whether the line, as read from the file, ends a game once it is
-// blank-normalised: normalising leaves its last word and its last
-// character.
-bool EndsAGame(std::string_view line, std::string_view allTokens) {
+// blank-normalised (IsTerminatorLine): normalising leaves its last word and
+// its last character.
+bool EndsAGame(std::string_view line) {
   std::size_t end = line.size();
   while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
-  if (end == 0) return false;
-  const std::size_t blank = line.find_last_of(" \t", end - 1);
-  const std::string_view word =
-      line.substr(blank == std::string_view::npos ? 0 : blank + 1, end - (blank + 1));
-  ResultCode result = kNoResult;
-  std::int16_t tokenLength = 0;
-  return line[end - 1] != ']' && IsTerminatorLine(word, allTokens, result, tokenLength);
+  if (end == 0 || line[end - 1] == ']') return false;
+  std::size_t start = end;
+  while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
+  return IsResultToken(line.substr(start, end - start));
 }
 
 }  // namespace
@@ -132,8 +144,7 @@ BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, int worker
       limits_(limits),
       batchText_(BatchText(workers)),
       onlyGame_(onlyGame),
-      gameByGame_(limits.maxGames > 0 || onlyGame > 0 || workers < kChunkedFromWorkers),
-      line_(std::make_unique<char[]>(kLineCapacity)) {
+      gameByGame_(limits.maxGames > 0 || onlyGame > 0 || workers < kChunkedFromWorkers) {
   if (gameByGame_) {
     reading_ = std::make_unique<CollectionReading>(file, limits);
     return;
@@ -176,13 +187,42 @@ bool BatchReader::FillGameByGame(ReadGames& batch) {
   return !ended_;
 }
 
+// The lines of a chunk, as they come: each is added, the chunk ends after a
+// line that ends a game once it holds its characters, and a stretch after
+// the last such line that grows past the limit ends it too.
+class ChunkLines final : public TextFile::LineTaker {
+ public:
+  ChunkLines(std::string& lines, std::size_t size, std::size_t stretchLimit)
+      : lines_(lines), size_(size), stretchLimit_(stretchLimit) {}
+
+  bool Take(std::string_view line) override {
+    lines_.append(line).push_back('\n');
+    ++count_;
+    if (EndsAGame(line)) {
+      fresh_ = lines_.size();
+      return lines_.size() < size_;
+    }
+    return lines_.size() - fresh_ <= stretchLimit_;
+  }
+
+  // Where the last line that ends a game ends.
+  std::size_t Fresh() const { return fresh_; }
+  std::int64_t Count() const { return count_; }
+
+ private:
+  std::string& lines_;
+  const std::size_t size_;
+  const std::size_t stretchLimit_;
+  std::size_t fresh_ = 0;
+  std::int64_t count_ = 0;
+};
+
 // Lines go into the chunk until it holds batchText_ characters and its last
 // line ends a game. A stretch after the last such line that grows past what
 // a game of the text limit can take from the file (an annotated game, a run
 // of empty lines) is held back and read by ReadHeldBack, whose reading of it
 // shows where the reading starts afresh.
 bool BatchReader::FillChunk(ReadGames& batch) {
-  static const std::string allTokens = BuildAllTokens();
   const std::size_t stretchLimit = 2 * limits_.textLimit + kLineCapacity;
   if (ended_) return false;
   batch.chunk = chunks_++;
@@ -192,30 +232,25 @@ bool BatchReader::FillChunk(ReadGames& batch) {
     return !ended_;
   }
   std::string& lines = batch.lines;
-  std::size_t fresh = 0;  // where the last line that ends a game ends
-  std::size_t held = 0;   // of heldBack_, taken into the chunk
-  for (;;) {
-    std::string_view line;
-    if (held < heldBack_.size()) {
-      const std::size_t end = heldBack_.find('\n', held);
-      line = std::string_view(heldBack_).substr(held, end - held);
-      held = end + 1;
-    } else if (!file_.AtEnd()) {
-      line = std::string_view(line_.get(), file_.ReadLine(line_.get(), kLineCapacity));
-    } else {
-      ended_ = true;
-      break;
-    }
-    lines.append(line).push_back('\n');
-    ++lineNumber_;
-    if (EndsAGame(line, allTokens)) {
-      fresh = lines.size();
-      if (lines.size() >= batchText_) break;
-    } else if (lines.size() - fresh > stretchLimit) {
-      break;
-    }
+  lines.reserve(batchText_ + kLineCapacity);
+  ChunkLines chunk(lines, batchText_, stretchLimit);
+  // The lines held back start the chunk, at a place where the reading starts
+  // afresh.
+  bool more = true;
+  std::size_t held = 0;
+  while (more && held < heldBack_.size()) {
+    const std::size_t end = heldBack_.find('\n', held);
+    more = chunk.Take(std::string_view(heldBack_).substr(held, end - held));
+    held = end + 1;
   }
   heldBack_.erase(0, held);
+  if (more && heldBack_.empty()) {
+    ended_ = file_.TakeLines(kLineCapacity, chunk);
+  } else {
+    ended_ = heldBack_.empty() && file_.AtEnd();
+  }
+  lineNumber_ += chunk.Count();
+  const std::size_t fresh = chunk.Fresh();
   if (!ended_ && fresh < lines.size()) {
     heldBack_.insert(0, lines, fresh);
     lineNumber_ -= LinesIn(std::string_view(lines).substr(fresh));

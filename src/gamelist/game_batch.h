@@ -128,7 +128,6 @@ class BatchReader {
   const bool gameByGame_;
   std::unique_ptr<CollectionReading> reading_;  // game by game
   std::vector<std::unique_ptr<ChunkSplitter>> splitters_;
-  std::unique_ptr<char[]> line_;
   // Lines read from the file but not yet placed in a chunk, each ended by
   // "\n", and the number of the line before them.
   std::string heldBack_;
