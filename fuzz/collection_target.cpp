@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_targets.h"
 #include "gamelist/collection_check.h"
 #include "gamelist/collection_cleaning.h"
+#include "gamelist/game_batch.h"
 #include "gamelist/position_colour.h"
 #include "gamelist/position_key.h"
 #include "pgn/game_file_reader.h"
@@ -122,11 +123,12 @@ void CollectionTarget(Input data) {
   scope.RunUntilHalt([&] {
     const std::string path = WriteInputFile(data);
     CompareWithTheWindowsReading(path);
+    // On one thread the file is read game by game, on more in chunks.
     CheckOptions one;
-    CheckOptions three;
-    three.jobs = 3;
-    if (!Same(Check(path, one), Check(path, three))) {
-      Fault("the check on three threads differs from the check on one");
+    CheckOptions more;
+    more.jobs = kChunkedFromWorkers;
+    if (!Same(Check(path, one), Check(path, more))) {
+      Fault("the check of the file in chunks on threads differs from its check on one");
     }
     CheckTheCleanedCopy(path);
   });

@@ -27,9 +27,9 @@ void GameInfoTarget(Input data);
 // with different ranges.
 void LoadGamesTarget(Input data);
 // The bytes as a game file, checked as a whole collection: with the window's
-// limits it must agree with the replay of the stored games, on three threads
-// with the check on one, and its cleaned copy must read back as the kept
-// games, every one replaying.
+// limits it must agree with the replay of the stored games, read in chunks
+// on several threads with its reading game by game on one, and its cleaned
+// copy must read back as the kept games, every one replaying.
 void CollectionTarget(Input data);
 
 struct NamedTarget {

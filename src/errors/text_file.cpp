@@ -77,6 +77,26 @@ bool TextFile::AtEnd() {
   return atEnd;
 }
 
+bool TextFile::TakeLines(std::size_t capacity, LineTaker& taker) {
+  if (IOFailurePending() || !Ready(Mode::Reading)) return true;
+  bool ended = true;
+  if (const int code = DoTakeLines(capacity, taker, ended); code != 0) {
+    RecordIOFailure(code);
+    return true;
+  }
+  return ended;
+}
+
+int TextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) {
+  const std::unique_ptr<char[]> line = std::make_unique<char[]>(capacity);
+  for (;;) {
+    if (const int code = DoAtEnd(ended); code != 0 || ended) return code;
+    std::size_t stored = 0;
+    if (const int code = DoReadLine(line.get(), capacity, stored); code != 0) return code;
+    if (!taker.Take(std::string_view(line.get(), stored))) return DoAtEnd(ended);
+  }
+}
+
 void TextFile::Write(std::string_view text) {
   if (IOFailurePending() || !Ready(Mode::Writing)) return;
   if (const int code = DoWrite(text); code != 0) RecordIOFailure(code);
@@ -178,6 +198,33 @@ int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& st
     if (const int code = FillBlock(); code != 0) return code;
     if (pos_ < end_ && block_[static_cast<std::size_t>(pos_)] == '\n') ++pos_;
     return 0;
+  }
+}
+
+int DiskTextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) {
+  std::unique_ptr<char[]> line;
+  for (;;) {
+    if (const int code = DoAtEnd(ended); code != 0 || ended) return code;
+    const std::ptrdiff_t stop = LineEnd();
+    const auto length = static_cast<std::size_t>(stop - pos_);
+    // A CR that ends the block may have its LF in the next one; a line that
+    // goes on there, or past the capacity, goes the long way.
+    const bool whole = stop + 1 < end_ && length <= capacity;
+    std::string_view taken;
+    if (whole) {
+      taken = std::string_view(block_.get() + pos_, length);
+      pos_ = stop + 1;
+      if (block_[static_cast<std::size_t>(stop)] == '\r' &&
+          block_[static_cast<std::size_t>(pos_)] == '\n') {
+        ++pos_;
+      }
+    } else {
+      if (!line) line = std::make_unique<char[]>(capacity);
+      std::size_t stored = 0;
+      if (const int code = DoReadLine(line.get(), capacity, stored); code != 0) return code;
+      taken = std::string_view(line.get(), stored);
+    }
+    if (!taker.Take(taken)) return DoAtEnd(ended);
   }
 }
 

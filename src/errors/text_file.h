@@ -58,6 +58,21 @@ class TextFile {
   // True when no character is left before the first Ctrl-Z or the physical end.
   bool AtEnd();
 
+  // Receives lines one after another.
+  class LineTaker {
+   public:
+    // The next line, valid during the call only; false to take no more.
+    virtual bool Take(std::string_view line) = 0;
+
+   protected:
+    ~LineTaker() = default;
+  };
+  // Reads lines as ReadLine reads them (at most `capacity` characters of
+  // each) and hands each to the taker, until it takes no more or the text
+  // ends: a quicker way through many lines. Returns AtEnd() after the last
+  // line taken.
+  bool TakeLines(std::size_t capacity, LineTaker& taker);
+
   void Write(std::string_view text);
   // Ends the line with CR LF.
   void WriteLineEnd();
@@ -73,6 +88,9 @@ class TextFile {
   virtual int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) = 0;
   virtual int DoAtEnd(bool& atEnd) = 0;
   virtual int DoWrite(std::string_view text) = 0;
+  // TakeLines for the medium, `ended` set as its answer; by default line by
+  // line through DoReadLine and DoAtEnd.
+  virtual int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended);
 
  private:
   void OpenAs(Mode mode, std::string_view name);
@@ -99,6 +117,8 @@ class DiskTextFile final : public TextFile {
   int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
   int DoAtEnd(bool& atEnd) override;
   int DoWrite(std::string_view text) override;
+  // Hands over the lines that lie whole in the block as they stand there.
+  int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) override;
 
  private:
   // Reads the next block once the current one is used up. Returns 0 or a

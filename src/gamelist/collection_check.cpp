@@ -1,5 +1,6 @@
 #include "gamelist/collection_check.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -73,7 +74,8 @@ class CheckStages final : public BatchStages<CheckBatch> {
  public:
   CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
               PositionWriter writer)
-      : reader_(file, options.reading, options.jobs, options.onlyGame), listener_(listener) {
+      : reader_(file, options.reading, std::max(options.jobs, 1), options.onlyGame),
+        listener_(listener) {
     FillKeyWeights(weights_);
     const int workers = options.jobs > 1 ? options.jobs : 1;
     for (int w = 0; w < workers; ++w) {
@@ -85,6 +87,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
   bool Fill(CheckBatch& batch) override { return reader_.Fill(batch.read); }
 
   void Process(CheckBatch& batch, int worker) override {
+    reader_.Prepare(batch.read, worker);
     workers_[static_cast<std::size_t>(worker)]->Process(batch);
   }
 

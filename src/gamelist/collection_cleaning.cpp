@@ -44,6 +44,7 @@ class CleanStages final : public BatchStages<CleanBatch> {
   bool Fill(CleanBatch& batch) override { return reader_.Fill(batch.read); }
 
   void Process(CleanBatch& batch, int worker) override {
+    reader_.Prepare(batch.read, worker);
     GameCleaner& cleaner = *cleaners_[static_cast<std::size_t>(worker)];
     for (const ReadGames::Game& game : batch.read.games) {
       CleanedGame cleaned = cleaner.Clean(batch.read.View(game));

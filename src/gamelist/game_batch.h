@@ -1,9 +1,23 @@
 #pragma once
 // Games read from a file for a batch of work: their texts one after another
 // in one buffer, and the reader's notices between them, in file order.
+//
+// On many threads a whole collection is read in chunks of whole lines that
+// end where the reading of games starts afresh (after a line that ends a
+// game); the games of a chunk are split out on the thread that replays them,
+// and numbered once the chunks before it have been split, so that the
+// filling, which one thread at a time does, stays short. Only a stretch of
+// text that runs too long to be cut so (a game far past the text limit, a
+// run of empty lines) is read game by game by the filling thread. On few
+// threads, with a limit on the games, or with one game asked for, the
+// filling thread reads every game, which costs less in all.
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +46,21 @@ struct ReadGames {
   std::vector<Game> games;
   std::vector<NoticeAt> notices;
 
+  // A chunk still to be split: whole lines, each ended by "\n", the first
+  // one line firstLine + 1 of the file.
+  std::string lines;
+  std::int64_t firstLine = 0;
+  // The chunk's place among the chunks, from 0; -1 when the games are read
+  // and numbered already.
+  std::int64_t chunk = -1;
+
   GameView View(const Game& game) const {
     return {std::string_view(texts).substr(game.offset, game.length), game.moveOneOffset,
             game.moveTextLength, game.result};
   }
   void Clear();
+  // Stores a game read, numbered `number`.
+  void Add(std::int64_t number, const GameView& game);
 
   // Calls notice(ReaderNotice) and game(index) in file order.
   template <class OnNotice, class OnGame>
@@ -51,8 +75,13 @@ struct ReadGames {
   }
 };
 
-// The reading of a file in batches of game text. Its work runs on one thread
-// at a time.
+class ChunkSplitter;
+
+// From this many threads on, a whole collection is read in chunks.
+inline constexpr int kChunkedFromWorkers = 4;
+
+// The reading of a file in batches. Fill runs on one thread at a time;
+// Prepare on any thread, for each batch once Fill is done with it.
 class BatchReader {
  public:
   // For `jobs` threads, each with kBatchesPerWorker batches in flight, the
@@ -62,21 +91,61 @@ class BatchReader {
   static std::size_t BatchText(int jobs);
 
   // onlyGame above 0: only that game is kept, and reading ends after it.
-  BatchReader(TextFile& file, const ReadingLimits& limits, int jobs, std::int64_t onlyGame = 0);
+  // `workers` Prepare at the same time at most, each with its own number.
+  BatchReader(TextFile& file, const ReadingLimits& limits, int workers, std::int64_t onlyGame = 0);
+  ~BatchReader();
+  BatchReader(const BatchReader&) = delete;
+  BatchReader& operator=(const BatchReader&) = delete;
 
-  // Appends the next games and notices; false once the reading has ended.
+  // Reads the next part of the file into the emptied batch; false once the
+  // reading has ended.
   bool Fill(ReadGames& batch);
+  // Splits a chunk into its games and notices and numbers them, waiting for
+  // the chunks before it to be split.
+  void Prepare(ReadGames& batch, int worker);
 
-  std::int64_t GamesStored() const { return reading_.GamesStored(); }
+  // Games stored: every one once every batch is prepared.
+  std::int64_t GamesStored() const;
   // The code of a read that failed (the file ended there), or 0.
   int ReadFailure() const { return readFailure_; }
 
  private:
-  CollectionReading reading_;
+  // The filling thread's reading game by game.
+  bool FillGameByGame(ReadGames& batch);
+  // The filling thread's chunks.
+  bool FillChunk(ReadGames& batch);
+  // Reads one game or notice from the lines held back and the file, which
+  // cannot be cut into a chunk before it.
+  void ReadHeldBack(ReadGames& batch);
+  // Numbers the games and notices of a split chunk, once the chunks before
+  // it are counted.
+  void Number(ReadGames& batch, std::int64_t stored);
+
+  TextFile& file_;
+  const ReadingLimits limits_;
   const std::size_t batchText_;
   const std::int64_t onlyGame_;
+  const bool gameByGame_;
+  std::unique_ptr<CollectionReading> reading_;  // game by game
+  std::vector<std::unique_ptr<ChunkSplitter>> splitters_;
+  // Lines read from the file but not yet placed in a chunk, each ended by
+  // "\n", and the number of the line before them.
+  std::string heldBack_;
+  std::int64_t lineNumber_ = 0;
+  std::int64_t chunks_ = 0;
   bool ended_ = false;
   int readFailure_ = 0;
+
+  // The numbering of the chunks: the chunks counted so far, one after
+  // another, and the games stored in them; the counts of the chunks split
+  // after them, and the games stored before each counted chunk not yet
+  // numbered.
+  mutable std::mutex numbering_;
+  std::condition_variable counted_;
+  std::int64_t countedChunks_ = 0;
+  std::int64_t storedBefore_ = 0;
+  std::map<std::int64_t, std::int64_t> counts_;
+  std::map<std::int64_t, std::int64_t> bases_;
 };
 
 }  // namespace zorvex

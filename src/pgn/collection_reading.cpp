@@ -27,6 +27,13 @@ bool NoticeOf(ReadStatus status, ReaderNotice::Kind& kind) {
 CollectionReading::CollectionReading(TextFile& file, const ReadingLimits& limits)
     : reading_(file, limits.textLimit), maxGames_(limits.maxGames) {}
 
+void CollectionReading::Restart() {
+  reading_.Restart();
+  stored_ = 0;
+  fileEnded_ = false;
+  ended_ = false;
+}
+
 CollectionReading::Event CollectionReading::Next(GameView& game, ReaderNotice& notice) {
   while (!ended_) {
     const bool limitReached = maxGames_ > 0 && stored_ >= maxGames_;

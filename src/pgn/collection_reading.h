@@ -33,6 +33,10 @@ class CollectionReading {
 
   std::int64_t GamesStored() const { return stored_; }
 
+  // Starts over, for a file opened again from its start (or another file
+  // read through the same one).
+  void Restart();
+
  private:
   GameReading reading_;
   const std::int64_t maxGames_;

@@ -14,17 +14,17 @@ GameReading::GameReading(TextFile& file, std::size_t textLimit)
     : file_(file),
       textLimit_(textLimit),
       allTokens_(BuildAllTokens()),
-      line_(std::make_unique<char[]>(kLineCapacity + 1)),
+      line_(std::make_unique<char[]>(kLineCapacity + 1 + kLineScanPadding)),
       text_(std::make_unique<char[]>(textLimit + 1)) {}
 
 void GameReading::ReadNormalizedLine() {
   const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity);
   ++lineNumber_;
-  LineShape shape = ScanLine(line_.get(), length);
+  LineShape shape = ScanPaddedLine(line_.get(), length);
   lineLength_ = length;
   if (!shape.blankNormalized) {
     lineLength_ = NormalizeBlanksInPlace(line_.get(), length);
-    shape = ScanLine(line_.get(), lineLength_);
+    shape = ScanPaddedLine(line_.get(), lineLength_);
   }
   dotsToClose_ = dotsToClose_ || shape.dotNextToBlank;
 }

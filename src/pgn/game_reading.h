@@ -68,6 +68,8 @@ class GameReading {
 
   // Lines read so far, empty ones included.
   std::int64_t LineNumber() const { return lineNumber_; }
+  // Counts the lines from 0 again.
+  void Restart() { lineNumber_ = 0; }
 
  private:
   // Reads, counts and blank-normalises the next line, and notes whether it

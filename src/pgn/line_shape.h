@@ -17,4 +17,12 @@ struct LineShape {
 
 LineShape ScanLine(const char* text, std::size_t length);
 
+// Characters that ScanPaddedLine may read after the end of the line.
+inline constexpr std::size_t kLineScanPadding = 16;
+
+// The same for a line followed by kLineScanPadding readable characters of
+// any value, which it reads and leaves out: a line of any length takes whole
+// steps of sixteen characters.
+LineShape ScanPaddedLine(const char* text, std::size_t length);
+
 }  // namespace zorvex

@@ -59,11 +59,37 @@ class TextFileTest : public ::testing::Test {
     return lines;
   }
 
+  // The same through TakeLines, stopping after every `every`-th line.
+  static std::vector<std::string> TakeAll(TextFile& file, std::size_t capacity, int every) {
+    struct Taker final : TextFile::LineTaker {
+      bool Take(std::string_view line) override {
+        lines.emplace_back(line);
+        return ++count % every != 0;
+      }
+      std::vector<std::string> lines;
+      int every = 0;
+      int count = 0;
+    } taker;
+    taker.every = every;
+    while (!file.TakeLines(capacity, taker)) {
+    }
+    return taker.lines;
+  }
+
+  // The lines of the bytes in a file on disk, read line by line; taking them
+  // gives the same lines.
   std::vector<std::string> LinesOf(const std::string& bytes, std::size_t capacity = kReaderLine) {
+    const std::string path = Put(bytes);
     DiskTextFile file;
-    file.OpenForReading(Put(bytes));
+    file.OpenForReading(path);
     EXPECT_EQ(TakeIOResult(), 0);
-    return ReadAll(file, capacity);
+    const std::vector<std::string> lines = ReadAll(file, capacity);
+    for (const int every : {1, 7}) {
+      DiskTextFile taken;
+      taken.OpenForReading(path);
+      EXPECT_EQ(TakeAll(taken, capacity, every), lines) << "taken, stopping every " << every;
+    }
+    return lines;
   }
 
   fs::path folder_;

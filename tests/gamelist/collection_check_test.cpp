@@ -2,28 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "errors/memory_text_file.h"
+#include "gamelist/game_batch.h"
 #include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 
 namespace zorvex {
 namespace {
 
-// Everything the listener hears, in order, as lines.
+// What the listener hears, in order, as lines: the positions, and the
+// notices and bad games, as the command line writes them to two streams.
 class Transcript final : public CheckListener {
  public:
-  void Notice(const ReaderNotice& notice) override {
-    lines += "notice " + NoticeText(notice) + "\n";
-  }
+  void Notice(const ReaderNotice& notice) override { heard += "notice " + NoticeLines(notice); }
   void BadGame(std::int64_t number, std::string_view message) override {
-    lines += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
+    heard += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
   }
-  void PositionLines(std::string_view text) override { lines += text; }
+  void PositionLines(std::string_view text) override { positions += text; }
 
-  std::string lines;
+  std::string positions;
+  std::string heard;
 };
 
 void WriteGameAndPly(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot&,
@@ -41,11 +44,33 @@ CollectionCheck Check(TextFile& file, const CheckOptions& options, Transcript& t
   return check;
 }
 
+// The text as a file, checked with the positions written.
+CollectionCheck CheckText(const std::string& text, const CheckOptions& options,
+                          Transcript& transcript) {
+  MemoryTextFile file(text);
+  return Check(file, options, transcript, WriteGameAndPly);
+}
+
+CheckOptions OnThreads(int jobs) {
+  CheckOptions options;
+  options.jobs = jobs;
+  return options;
+}
+
 CheckOptions WindowOptions() {
   CheckOptions options;
   options.reading.maxGames = MaxGames;
   options.plyLimit = kMaxReplayPlies;
   return options;
+}
+
+// Where two texts first differ, in both, or nothing.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  const auto [first, second] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (first == a.end() && second == b.end()) return "";
+  const auto at = static_cast<std::size_t>(first - a.begin());
+  const std::size_t from = at < 100 ? 0 : at - 100;
+  return "'" + a.substr(from, 200) + "' against '" + b.substr(from, 200) + "'";
 }
 
 // Knight moves out and back, legal for as long as they go on, with a result.
@@ -73,23 +98,55 @@ TEST(CheckCollection, TheThreadsChangeNothing) {
   std::vector<std::uint64_t> signatures;
   for (const int jobs : {1, 2, 5}) {
     SCOPED_TRACE(jobs);
-    MemoryTextFile file(text);
-    CheckOptions options;
-    options.jobs = jobs;
     Transcript transcript;
-    const CollectionCheck check = Check(file, options, transcript, WriteGameAndPly);
+    const CollectionCheck check = CheckText(text, OnThreads(jobs), transcript);
     EXPECT_EQ(check.games, 1500 + 4);
     EXPECT_EQ(check.bad, 4);
-    heard.push_back(transcript.lines);
+    heard.push_back(transcript.heard + "positions\n" + transcript.positions);
     signatures.push_back(check.signature);
   }
   EXPECT_EQ(heard[0], heard[1]);
   EXPECT_EQ(heard[0], heard[2]);
   EXPECT_EQ(signatures[0], signatures[1]);
   EXPECT_EQ(signatures[0], signatures[2]);
-  EXPECT_NE(heard[0].find("notice Move 1 not found\n"), std::string::npos);
+  EXPECT_NE(heard[0].find("\nMove 1 not found\n"), std::string::npos);
   EXPECT_NE(heard[0].find("game 351: Bad move: (2.Ke3)\n"), std::string::npos);
-  EXPECT_TRUE(heard[0].ends_with("notice Non-blank text follows last game\n"));
+  EXPECT_NE(heard[0].find("notice \nNon-blank text follows last game\npositions\n"),
+            std::string::npos);
+}
+
+// The file read in chunks split on the replaying threads gives what its
+// reading game by game gives: also where a stretch runs too long to be cut
+// (an annotated game, a run of empty lines, lines that never end a game) and
+// the reading must find where it starts afresh.
+TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
+  std::string text;
+  for (int game = 1; game <= 300; ++game) {
+    text += KnightGame(1 + game % 20, game % 7 == 0 ? "0-1" : "1-0");
+    if (game == 40) text += "[Event \"Long\"]\r\n1.Nf3 {" + std::string(120'000, 'c') + "} 1-0\r\n";
+    if (game == 90) text += std::string(200'000, '\n');
+    if (game == 150) {
+      for (int line = 0; line < 40; ++line) text += std::string(5000, 'x') + "\r\n";
+    }
+    if (game == 200)
+      text += std::string(100'000, ' ') + "\r\n" + std::string(30'000, '\t') + "\r\n";
+    if (game == 250) text += "1...e5 e4 0-1\r\n";
+  }
+  text += "[Event \"Unfinished\"]\r\n" + std::string(150'000, 'u');
+  Transcript gameByGame;
+  CheckOptions serial;
+  serial.reading.maxGames = std::numeric_limits<std::int64_t>::max();
+  const CollectionCheck expected = CheckText(text, serial, gameByGame);
+  EXPECT_EQ(expected.games, 300);
+  for (const int jobs : {kChunkedFromWorkers, 8}) {
+    SCOPED_TRACE(jobs);
+    Transcript chunked;
+    const CollectionCheck check = CheckText(text, OnThreads(jobs), chunked);
+    EXPECT_EQ(FirstDifference(chunked.positions, gameByGame.positions), "");
+    EXPECT_EQ(chunked.heard, gameByGame.heard);
+    EXPECT_EQ(check.gamesStored, expected.gamesStored);
+    EXPECT_EQ(check.signature, expected.signature);
+  }
 }
 
 // A game longer than the window's plies is replayed to its end; the window's
@@ -105,7 +162,7 @@ TEST(CheckCollection, EveryPlyUnlessTheWindowsLimit) {
         Check(file, window ? WindowOptions() : CheckOptions{}, transcript);
     EXPECT_EQ(check.plies, window ? 255 : 276);
     EXPECT_EQ(check.bad, window ? 0 : 1);
-    EXPECT_EQ(transcript.lines, window ? "" : "game 1: Bad move: (139.Ke3)\n");
+    EXPECT_EQ(transcript.heard, window ? "" : "game 1: Bad move: (139.Ke3)\n");
   }
 }
 
@@ -121,7 +178,7 @@ TEST(CheckCollection, OnlyOneGame) {
   EXPECT_EQ(check.games, 1);
   EXPECT_EQ(check.gamesStored, 7);
   EXPECT_EQ(check.plies, 14);
-  EXPECT_EQ(transcript.lines.rfind("7.1 ", 0), 0u);
+  EXPECT_EQ(transcript.positions.rfind("7.1 ", 0), 0u);
 }
 
 TEST(Fnv1a, FoldsFourLittleEndianBytes) {

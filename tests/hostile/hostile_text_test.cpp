@@ -9,6 +9,7 @@
 
 #include "errors/text_file.h"
 #include "gamelist/collection_check.h"
+#include "gamelist/game_batch.h"
 #include "gamelist/game_list.h"
 #include "hostile/hostile_fixture.h"
 #include "pgn/game_file_reader.h"
@@ -148,9 +149,9 @@ class Heard final : public CheckListener {
 
 using StreamedText = HostileFileTest;
 
-// The hostile texts through the check of a whole collection: with the
-// window's limits it stores the games and gives the notices the window's
-// reader does, and every number of threads hears the same.
+// The hostile texts through the check of a whole collection, read in chunks
+// split on the replaying threads: it stores the games and gives the notices
+// the window's reader does, and every number of threads hears the same.
 TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
   using namespace std::string_literals;
   std::string high;
@@ -184,13 +185,11 @@ TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
     FreeGameTable();
 
     std::vector<std::string> heard;
-    for (const int jobs : {1, 3}) {
+    for (const int jobs : {1, kChunkedFromWorkers}) {
       DiskTextFile file;
       ASSERT_EQ(OpenForGames(file, path, message), true) << message;
       CheckOptions options;
       options.jobs = jobs;
-      options.reading.maxGames = MaxGames;
-      options.plyLimit = 255;
       Heard listener;
       const CollectionCheck check = CheckCollection(file, options, listener);
       file.Close();

@@ -10,20 +10,27 @@
 namespace zorvex {
 namespace {
 
+// Both scans, the padded one with blanks, tabs and dots in its padding,
+// over lines that take the sixteen-character steps, the eight-character ones
+// and the single characters.
 TEST(ScanLine, AgreesWithNormalizingAndSearching) {
   std::mt19937 random(777);
   const char alphabet[] = {' ', ' ', '.', '\t', 'a', 'b', '1'};
-  for (int n = 0; n < 5000; ++n) {
-    std::string line(random() % 40, ' ');
+  for (int n = 0; n < 20000; ++n) {
+    std::string line(random() % 70, ' ');
     for (char& c : line) c = alphabet[random() % sizeof alphabet];
     std::string normalized = line;
     NormalizeBlanks(normalized);
-    const LineShape shape = ScanLine(line.data(), line.size());
-    ASSERT_EQ(shape.blankNormalized, normalized == line) << '"' << line << '"';
-    if (shape.blankNormalized) {
-      const bool touching =
-          line.find(" .") != std::string::npos || line.find(". ") != std::string::npos;
-      ASSERT_EQ(shape.dotNextToBlank, touching) << '"' << line << '"';
+    std::string padded = line;
+    for (std::size_t k = 0; k < kLineScanPadding; ++k) padded += alphabet[random() % 4];
+    for (const LineShape shape :
+         {ScanLine(line.data(), line.size()), ScanPaddedLine(padded.data(), line.size())}) {
+      ASSERT_EQ(shape.blankNormalized, normalized == line) << '"' << line << '"';
+      if (shape.blankNormalized) {
+        const bool touching =
+            line.find(" .") != std::string::npos || line.find(". ") != std::string::npos;
+        ASSERT_EQ(shape.dotNextToBlank, touching) << '"' << line << '"';
+      }
     }
   }
 }
