@@ -1,19 +1,101 @@
 #pragma once
-// The parts of the attack test that the making of a move uses on their own.
-// Squares are board indices (board_geometry.h).
+// The parts of the attack test that the making of a move uses on their own,
+// and the tables of lines both walk. Squares are board indices
+// (board_geometry.h).
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "chess/board_geometry.h"
 #include "chess/position.h"
 
 namespace zorvex {
+
+namespace attack_lines {
+
+// One of the eight lines from a square, in the order of kDiagonalRays and
+// then kStraightRays, as the attack test walks them.
+struct Ray {
+  std::int8_t delta = 0;   // index step
+  std::int8_t length = 0;  // squares to the edge
+  std::int8_t rankStep = 0;
+  bool diagonal = false;
+};
+
+inline constexpr std::array<Step, 8> kLines = {kDiagonalRays[0], kDiagonalRays[1], kDiagonalRays[2],
+                                               kDiagonalRays[3], kStraightRays[0], kStraightRays[1],
+                                               kStraightRays[2], kStraightRays[3]};
+
+inline constexpr auto kRays = [] {
+  std::array<std::array<Ray, 8>, 64> rays{};
+  for (int index = 0; index < 64; ++index) {
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Step step = kLines[line];
+      rays[index][line] = {
+          static_cast<std::int8_t>(IndexDelta(step)),
+          static_cast<std::int8_t>(StepsToEdge(FileOfIndex(index), RankOfIndex(index), step)),
+          step.rank, step.file != 0 && step.rank != 0};
+    }
+  }
+  return rays;
+}();
+
+// For two squares, the line from the first that passes the second, or kNoLine.
+inline constexpr std::uint8_t kNoLine = 0xFF;
+inline constexpr auto kLineBetween = [] {
+  std::array<std::array<std::uint8_t, 64>, 64> between{};
+  for (auto& row : between) row.fill(kNoLine);
+  for (int from = 0; from < 64; ++from) {
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Step step = kLines[line];
+      int file = FileOfIndex(from) + step.file;
+      int rank = RankOfIndex(from) + step.rank;
+      for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
+        between[from][SquareIndex(file, rank)] = static_cast<std::uint8_t>(line);
+      }
+    }
+  }
+  return between;
+}();
+
+// Whether the first piece on the line from the king's square attacks it: an
+// enemy queen or the line's own slider, or, next to the king, the enemy king
+// or an enemy pawn that takes towards it.
+inline bool RayAttacks(const Position& pos, int king, const Ray& ray, Colour enemy) {
+  const PieceKind slider = ray.diagonal ? kBishop : kRook;
+  const int pawnStep = BehindStep(enemy);
+  const BoardSquare* square = &pos.board[king];
+  for (int n = 1; n <= ray.length; ++n) {
+    square += ray.delta;
+    if (square->piece == kNoPiece) continue;
+    if (square->colour != enemy) return false;
+    if (square->piece == kQueen || square->piece == slider) return true;
+    return n == 1 && (square->piece == kKing ||
+                      (square->piece == kPawn && ray.rankStep == pawnStep && ray.diagonal));
+  }
+  return false;
+}
+
+}  // namespace attack_lines
 
 // Whether a piece of `enemy` attacks the king on square `king` along the
 // line from it through square `through`: the first piece on that line is an
 // enemy queen or the line's own slider, or, next to the king, the enemy king
 // or an enemy pawn that takes towards it. False when the two squares share
 // no line.
-bool AttackedAlongLine(const Position& pos, int king, int through, Colour enemy);
+inline bool AttackedAlongLine(const Position& pos, int king, int through, Colour enemy) {
+  const std::uint8_t line = attack_lines::kLineBetween[king][through];
+  return line != attack_lines::kNoLine &&
+         attack_lines::RayAttacks(pos, king, attack_lines::kRays[king][line], enemy);
+}
 
 // Whether an enemy knight on square `knight` attacks the king on `king`.
-bool KnightOnAttacks(const Position& pos, int king, int knight, Colour enemy);
+inline bool KnightOnAttacks(const Position& pos, int king, int knight, Colour enemy) {
+  if (!pos.board[knight].Holds(kKnight, enemy)) return false;
+  const int df = std::abs(FileOfIndex(knight) - FileOfIndex(king));
+  const int dr = std::abs(RankOfIndex(knight) - RankOfIndex(king));
+  return df * dr == 2;
+}
 
 }  // namespace zorvex

@@ -87,76 +87,13 @@ Square SquareOf(int file, int rank) {
   return {static_cast<std::int16_t>(file), static_cast<std::int16_t>(rank)};
 }
 
-// The eight lines from a square, in the order of kDiagonalRays and then
-// kStraightRays, as the attack test walks them.
-struct Ray {
-  std::int8_t delta = 0;   // index step
-  std::int8_t length = 0;  // squares to the edge
-  std::int8_t rankStep = 0;
-  bool diagonal = false;
-};
-
-constexpr std::array<Step, 8> kLines = {kDiagonalRays[0], kDiagonalRays[1], kDiagonalRays[2],
-                                        kDiagonalRays[3], kStraightRays[0], kStraightRays[1],
-                                        kStraightRays[2], kStraightRays[3]};
-
-constexpr auto kRays = [] {
-  std::array<std::array<Ray, 8>, 64> rays{};
-  for (int index = 0; index < 64; ++index) {
-    for (std::size_t line = 0; line < kLines.size(); ++line) {
-      const Step step = kLines[line];
-      rays[index][line] = {
-          static_cast<std::int8_t>(IndexDelta(step)),
-          static_cast<std::int8_t>(StepsToEdge(FileOfIndex(index), RankOfIndex(index), step)),
-          step.rank, step.file != 0 && step.rank != 0};
-    }
-  }
-  return rays;
-}();
-
-// For two squares, the line from the first that passes the second, or kNoLine.
-constexpr std::uint8_t kNoLine = 0xFF;
-constexpr auto kLineBetween = [] {
-  std::array<std::array<std::uint8_t, 64>, 64> between{};
-  for (auto& row : between) row.fill(kNoLine);
-  for (int from = 0; from < 64; ++from) {
-    for (std::size_t line = 0; line < kLines.size(); ++line) {
-      const Step step = kLines[line];
-      int file = FileOfIndex(from) + step.file;
-      int rank = RankOfIndex(from) + step.rank;
-      for (; OnBoard(file, rank); file += step.file, rank += step.rank) {
-        between[from][SquareIndex(file, rank)] = static_cast<std::uint8_t>(line);
-      }
-    }
-  }
-  return between;
-}();
-
-// Whether the first piece on the line from the king's square attacks it: an
-// enemy queen or the line's own slider, or, next to the king, the enemy king
-// or an enemy pawn that takes towards it.
-bool RayAttacks(const Position& pos, int king, const Ray& ray, Colour enemy) {
-  const PieceKind slider = ray.diagonal ? kBishop : kRook;
-  const int pawnStep = BehindStep(enemy);
-  const BoardSquare* square = &pos.board[king];
-  for (int n = 1; n <= ray.length; ++n) {
-    square += ray.delta;
-    if (square->piece == kNoPiece) continue;
-    if (square->colour != enemy) return false;
-    if (square->piece == kQueen || square->piece == slider) return true;
-    return n == 1 && (square->piece == kKing ||
-                      (square->piece == kPawn && ray.rankStep == pawnStep && ray.diagonal));
-  }
-  return false;
-}
-
 // Whether any enemy piece attacks the king on (kf, kr). The same tests as the
 // recording scan, in one pass: the first piece on each line also answers the
 // neighbour tests for the enemy king and pawns.
 bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   const int king = SquareIndex(kf, kr);
-  for (const Ray& ray : kRays[king]) {
-    if (RayAttacks(pos, king, ray, enemy)) return true;
+  for (const attack_lines::Ray& ray : attack_lines::kRays[king]) {
+    if (attack_lines::RayAttacks(pos, king, ray, enemy)) return true;
   }
   for (const Step& step : kKnightSquares) {
     const int file = kf + step.file;
@@ -167,18 +104,6 @@ bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
 }
 
 }  // namespace
-
-bool AttackedAlongLine(const Position& pos, int king, int through, Colour enemy) {
-  const std::uint8_t line = kLineBetween[king][through];
-  return line != kNoLine && RayAttacks(pos, king, kRays[king][line], enemy);
-}
-
-bool KnightOnAttacks(const Position& pos, int king, int knight, Colour enemy) {
-  if (!pos.board[knight].Holds(kKnight, enemy)) return false;
-  const int df = std::abs(FileOfIndex(knight) - FileOfIndex(king));
-  const int dr = std::abs(RankOfIndex(knight) - RankOfIndex(king));
-  return df * dr == 2;
-}
 
 bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
   attackerCount = 0;

@@ -40,42 +40,47 @@ void MoveSquare(Position& pos, int fromFile, int toFile, int rank) {
 
 int KingIndex(Colour c) { return c == kBlack ? 1 : 0; }
 
-// Whether the king of `colour` is attacked now that the move stands on the
-// board. With `known`, the kings' memo holds the board before the move, which
-// moved one piece and took nothing en passant, and that piece was not this
-// king: a king that was not attacked there and stands on the same square can
-// only be reached along the line through the square the move left, or, for
-// the opponent's king, by the piece moved.
-bool KingAttackedAfter(Position& pos, Colour colour, bool known) {
+// The square index of the king of `colour` when the kings' memo tells that
+// it was not attacked on the board before the move and it still stands
+// there, so that the attack test would take that square; otherwise -1.
+int SafeKingSquare(Position& pos, Colour colour) {
   const int index = KingIndex(colour);
   const Square king = pos.kingSquare[index];
-  // The memo's squares are on the board; the king still stands on the hint,
-  // so the attack test would take that square.
-  if (known && king == pos.kingMemo.kings[index] && !pos.kingMemo.attacked[index] &&
-      pos.At(king.file, king.rank).Holds(kKing, colour)) {
-    pos.attackerCount = 0;
-    const Move& move = pos.move;
-    const int kingAt = SquareIndex(king.file, king.rank);
-    const Colour enemy = Opponent(colour);
-    if (AttackedAlongLine(pos, kingAt, SquareIndex(move.fromFile, move.fromRank), enemy)) {
-      return true;
-    }
-    if (colour == move.side) return false;
-    const int target = SquareIndex(move.toFile, move.toRank);
-    return AttackedAlongLine(pos, kingAt, target, enemy) ||
-           KnightOnAttacks(pos, kingAt, target, enemy);
-  }
-  return pos.IsKingAttacked(false, colour);
+  if (king != pos.kingMemo.kings[index] || pos.kingMemo.attacked[index]) return -1;
+  const int at = SquareIndex(king.file, king.rank);
+  return pos.board[at].Holds(kKing, colour) ? at : -1;
 }
 
 // The code MakeMove rejects the move with, or 0 once the board shows the move.
-// On 0 the kings' memo describes the board. `known` as for KingAttackedAfter,
-// except that the move may be one of the king.
+// On 0 the kings' memo describes the board. With `known`, the memo holds the
+// board before the move, which moved one piece and took nothing en passant:
+// a king that was not attacked there and stands on the same square can only
+// be reached along the line through the square the move left, or, for the
+// opponent's king, by the piece moved (also when it is the mover's king).
 MoveError VerdictAfterMove(Position& pos, bool known) {
   const Move& move = pos.move;
-  if (KingAttackedAfter(pos, move.side, known && move.piece != kKing)) return kOwnKingAttacked;
   const Colour opponent = Opponent(move.side);
-  const bool check = KingAttackedAfter(pos, opponent, known);
+  const int origin = SquareIndex(move.fromFile, move.fromRank);
+  const int target = SquareIndex(move.toFile, move.toRank);
+  const int own = known && move.piece != kKing ? SafeKingSquare(pos, move.side) : -1;
+  bool attacked = false;
+  if (own >= 0) {
+    pos.attackerCount = 0;
+    attacked = AttackedAlongLine(pos, own, origin, opponent);
+  } else {
+    attacked = pos.IsKingAttacked(false, move.side);
+  }
+  if (attacked) return kOwnKingAttacked;
+  const int other = known ? SafeKingSquare(pos, opponent) : -1;
+  bool check = false;
+  if (other >= 0) {
+    pos.attackerCount = 0;
+    check = AttackedAlongLine(pos, other, origin, move.side) ||
+            AttackedAlongLine(pos, other, target, move.side) ||
+            KnightOnAttacks(pos, other, target, move.side);
+  } else {
+    check = pos.IsKingAttacked(false, opponent);
+  }
   // The squares the kings were taken from, before the mate test moves them.
   const std::array<Square, 2> kings = pos.kingSquare;
   if (check != move.checkMark) return check ? kCheckNotMarked : kCheckMarkWithoutCheck;

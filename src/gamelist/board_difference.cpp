@@ -6,7 +6,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace zorvex {
@@ -59,8 +59,10 @@ std::uint64_t ChangedSquaresPortable(const std::uint8_t* now, const std::uint8_t
 
 #if defined(__SSE2__)
 
+namespace {
+
 // Sixteen bytes at a time: a mask of the differing bytes of the whole board.
-std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
+std::uint64_t ChangedSquaresSse2(const std::uint8_t* now, const std::uint8_t* before) {
   std::uint64_t squares = 0;
   for (std::size_t part = 0; part < 3; ++part) {
     std::uint64_t bytes = 0;
@@ -75,6 +77,48 @@ std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before
   }
   static_assert(std::size_t{3} * 64 == kBoardBytes);
   return squares;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ZORVEX_HAVE_AVX2_PATH 1
+
+// Thirty-two bytes at a time, on processors that have the instructions.
+__attribute__((target("avx2"))) std::uint64_t ChangedSquaresAvx2(const std::uint8_t* now,
+                                                                 const std::uint8_t* before) {
+  std::uint64_t squares = 0;
+  for (std::size_t part = 0; part < 3; ++part) {
+    std::uint64_t bytes = 0;
+    for (std::size_t block = 0; block < 2; ++block) {
+      const std::size_t at = 64 * part + 32 * block;
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now + at));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(before + at));
+      const auto same = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
+      bytes |= std::uint64_t{~same} << (32 * block);
+    }
+    if (bytes != 0) squares |= SquaresOfBytes(bytes, 64 * part);
+  }
+  return squares;
+}
+
+#endif
+
+using Comparison = std::uint64_t (*)(const std::uint8_t*, const std::uint8_t*);
+
+// Chosen before main runs.
+const Comparison kCompare = [] {
+#if defined(ZORVEX_HAVE_AVX2_PATH)
+  // Static initialisation may run before the compiler's own look at the
+  // processor.
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return Comparison{ChangedSquaresAvx2};
+#endif
+  return Comparison{ChangedSquaresSse2};
+}();
+
+}  // namespace
+
+std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
+  return kCompare(now, before);
 }
 
 #else
