@@ -13,10 +13,56 @@ namespace zorvex::cli {
 
 namespace {
 
+// The letter of each piece kind byte, Black's and then White's.
+constexpr auto kLetters = [] {
+  std::array<std::array<char, 256>, 2> letters{};
+  constexpr std::string_view kKinds = "?pnbrqk";
+  for (std::size_t kind = 0; kind < 256; ++kind) {
+    const char letter = kind < kKinds.size() ? kKinds[kind] : '?';
+    letters[0][kind] = letter;
+    letters[1][kind] = AsciiUpper(letter);
+  }
+  return letters;
+}();
+
 char PieceLetter(std::uint8_t piece, std::uint8_t colour) {
-  constexpr std::string_view kLetters = "?pnbrqk";
-  const char letter = piece < kLetters.size() ? kLetters[piece] : '?';
-  return colour == kWhite ? AsciiUpper(letter) : letter;
+  return kLetters[colour == kWhite ? 1 : 0][piece];
+}
+
+// For each of the three 8-byte words of a rank and each set of its bytes
+// that hold something, the files (bit f - 1) whose kind byte is among them.
+constexpr auto kFilesOfBytes = [] {
+  std::array<std::array<std::uint8_t, 256>, 3> files{};
+  for (std::size_t word = 0; word < 3; ++word) {
+    for (std::size_t bytes = 0; bytes < 256; ++bytes) {
+      for (std::size_t byte = 0; byte < 8; ++byte) {
+        const std::size_t at = 8 * word + byte;
+        if ((bytes >> byte & 1) != 0 && at % 3 == 0) {
+          files[word][bytes] = static_cast<std::uint8_t>(files[word][bytes] | 1u << (at / 3));
+        }
+      }
+    }
+  }
+  return files;
+}();
+
+// Bit j for each byte j of x that is not zero.
+unsigned NonzeroBytes(std::uint64_t x) {
+  x |= x >> 4;
+  x |= x >> 2;
+  x |= x >> 1;
+  return static_cast<unsigned>(((x & 0x0101010101010101ULL) * 0x0102040810204080ULL) >> 56);
+}
+
+// The files of the rank whose square holds a piece.
+unsigned OccupiedFiles(const std::uint8_t* rank) {
+  unsigned files = 0;
+  for (std::size_t word = 0; word < 3; ++word) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, rank + 8 * word, sizeof bytes);
+    files |= kFilesOfBytes[word][NonzeroBytes(bytes)];
+  }
+  return files;
 }
 
 // The text of a rank for each set of occupied squares (bit f - 1 for file f):
@@ -48,22 +94,33 @@ constexpr auto kRankShapes = [] {
   return shapes;
 }();
 
+// The text of one rank's eight squares (24 bytes from file a); returns its
+// length.
+std::size_t WriteRank(const std::uint8_t* square, char* out) {
+  unsigned occupied = OccupiedFiles(square);
+  const RankShape& shape = kRankShapes[occupied];
+  std::memcpy(out, shape.text.data(), shape.text.size());
+  for (unsigned letter = 0; occupied != 0; ++letter, occupied &= occupied - 1) {
+    const auto file = static_cast<unsigned>(std::countr_zero(occupied));
+    out[shape.letterAt[letter]] = PieceLetter(square[3 * file], square[3 * file + 1]);
+  }
+  return shape.length;
+}
+
 }  // namespace
 
-std::size_t WritePlacement(const BoardSnapshot& board, char* out) {
+std::size_t PlacementWriter::Write(const BoardSnapshot& board, char* out) {
   std::size_t length = 0;
   for (int rank = 8; rank >= 1; --rank) {
-    const std::uint8_t* square = board.bytes.data() + BoardSnapshot::Index(1, rank, 0);
-    unsigned occupied = 0;
-    for (unsigned file = 0; file < 8; ++file)
-      occupied |= unsigned{square[3 * file] != kNoPiece} << file;
-    const RankShape& shape = kRankShapes[occupied];
-    std::memcpy(out + length, shape.text.data(), shape.text.size());
-    for (unsigned letter = 0; occupied != 0; ++letter, occupied &= occupied - 1) {
-      const auto file = static_cast<unsigned>(std::countr_zero(occupied));
-      out[length + shape.letterAt[letter]] = PieceLetter(square[3 * file], square[3 * file + 1]);
+    Rank& kept = ranks_[static_cast<std::size_t>(rank - 1)];
+    const std::uint8_t* squares = board.bytes.data() + BoardSnapshot::Index(1, rank, 0);
+    if (!kept.made || std::memcmp(kept.squares.data(), squares, kept.squares.size()) != 0) {
+      std::memcpy(kept.squares.data(), squares, kept.squares.size());
+      kept.length = static_cast<std::uint8_t>(WriteRank(squares, kept.text.data()));
+      kept.made = true;
     }
-    length += shape.length;
+    std::memcpy(out + length, kept.text.data(), kept.text.size());
+    length += kept.length;
     if (rank > 1) out[length++] = '/';
   }
   return length;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "chess/board_snapshot.h"
 
@@ -9,11 +11,26 @@ namespace zorvex::cli {
 // The most characters a placement takes: eight a rank and seven slashes.
 inline constexpr std::size_t kMaxPlacementText = 71;
 
-// Writes the board as the piece-placement field of FEN: rank 8 first, "/"
+// Writes boards as the piece-placement field of FEN: rank 8 first, "/"
 // between ranks, a digit for each run of empty squares, White's pieces upper
 // case, "?" for a kind that has no letter. A square without a piece counts
-// as empty whatever its other bytes hold. Returns the number of characters
-// written at out (room for kMaxPlacementText).
-std::size_t WritePlacement(const BoardSnapshot& board, char* out);
+// as empty whatever its other bytes hold. Boards one after another share most
+// ranks, so the text of each rank is kept and made again only when its
+// squares change.
+class PlacementWriter {
+ public:
+  // Returns the number of characters written at out (room for
+  // kMaxPlacementText).
+  std::size_t Write(const BoardSnapshot& board, char* out);
+
+ private:
+  struct Rank {
+    std::array<std::uint8_t, 24> squares{};
+    std::array<char, 8> text{};
+    std::uint8_t length = 0;
+    bool made = false;
+  };
+  std::array<Rank, 8> ranks_;
+};
 
 }  // namespace zorvex::cli

@@ -32,21 +32,27 @@ char* WriteHex8(char* out, std::uint32_t value) {
 }
 
 // game, ply, placement, colour, key: tab-separated.
-void WritePosition(std::string& out, std::int64_t game, std::int16_t ply,
-                   const BoardSnapshot& board, PositionColour colour, std::int32_t key) {
-  char line[24 + 8 + kMaxPlacementText + 12 + 16];
-  char* end = WriteNumber(line, game);
-  *end++ = '\t';
-  end = WriteNumber(end, ply);
-  *end++ = '\t';
-  end += WritePlacement(board, end);
-  *end++ = '\t';
-  end = WriteHex8(end, colour);
-  *end++ = '\t';
-  end = WriteNumber(end, key);
-  *end++ = '\n';
-  out.append(line, end);
-}
+class PositionLine final : public PositionWriter {
+ public:
+  void Write(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot& board,
+             PositionColour colour, std::int32_t key) override {
+    char line[24 + 8 + kMaxPlacementText + 12 + 16];
+    char* end = WriteNumber(line, game);
+    *end++ = '\t';
+    end = WriteNumber(end, ply);
+    *end++ = '\t';
+    end += placement_.Write(board, end);
+    *end++ = '\t';
+    end = WriteHex8(end, colour);
+    *end++ = '\t';
+    end = WriteNumber(end, key);
+    *end++ = '\n';
+    out.append(line, end);
+  }
+
+ private:
+  PlacementWriter placement_;
+};
 
 // The lines on standard output as they are made, bad games and the reader's
 // notices on standard error.
@@ -96,7 +102,9 @@ class PositionsCommand final : public ParsedCommand {
     const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
     if (!file) return kStatusFailed;
     PositionOutput lines(out, err);
-    const CollectionCheck check = CheckCollection(*file, options, lines, WritePosition);
+    const CollectionCheck check = CheckCollection(*file, options, lines, [] {
+      return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());
+    });
     CloseGames(*file);
     if (!lines.Watch().Done(err)) return kStatusFailed;
     if (check.gamesStored == 0) {

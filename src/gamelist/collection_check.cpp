@@ -37,8 +37,9 @@ struct CheckBatch {
 // One replaying thread's own position and work areas.
 class CheckWorker {
  public:
-  CheckWorker(const KeyWeights& weights, std::int16_t plyLimit, PositionWriter writer)
-      : trail_(weights), plyLimit_(plyLimit), writer_(writer) {}
+  CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
+              std::unique_ptr<PositionWriter> writer)
+      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
@@ -54,9 +55,7 @@ class CheckWorker {
             trail_.Next(position, colour, key);
             batch.values.push_back(colour);
             batch.values.push_back(static_cast<std::uint32_t>(key));
-            if (writer_ != nullptr) {
-              writer_(batch.lines, game.number, ply, trail_.Board(), colour, key);
-            }
+            if (writer_) writer_->Write(batch.lines, game.number, ply, trail_.Board(), colour, key);
           });
       batch.plies += outcome.playedPlies;
       if (!outcome.ok) batch.bad.emplace_back(index, outcome.message);
@@ -66,20 +65,21 @@ class CheckWorker {
  private:
   PositionTrail trail_;
   const std::int16_t plyLimit_;
-  const PositionWriter writer_;
+  const std::unique_ptr<PositionWriter> writer_;
   GameReplayer replayer_;
 };
 
 class CheckStages final : public BatchStages<CheckBatch> {
  public:
   CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
-              PositionWriter writer)
+              const PositionWriterMaker& makeWriter)
       : reader_(file, options.reading, std::max(options.jobs, 1), options.onlyGame),
         listener_(listener) {
     FillKeyWeights(weights_);
     const int workers = options.jobs > 1 ? options.jobs : 1;
     for (int w = 0; w < workers; ++w) {
-      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit, writer));
+      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit,
+                                                       makeWriter ? makeWriter() : nullptr));
     }
     check_.signature = kFnvOffsetBasis;
   }
@@ -135,11 +135,11 @@ std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value) {
 }
 
 CollectionCheck CheckCollection(TextFile& file, const CheckOptions& options,
-                                CheckListener& listener, PositionWriter writer) {
+                                CheckListener& listener, const PositionWriterMaker& makeWriter) {
   // The rules report through the reporter; none of their reports can arise
   // from positions reached by play, and each would end the program.
   ErrorReporterScope reporter;
-  CheckStages stages(file, options, listener, writer);
+  CheckStages stages(file, options, listener, makeWriter);
   RunBatches(stages, options.jobs);
   return stages.Result();
 }

@@ -8,6 +8,8 @@
 // number of threads.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,11 +45,18 @@ class CheckListener {
   virtual void PositionLines(std::string_view) {}
 };
 
-// Writes the text of one replayed position at the end of out. It runs on the
-// replaying threads, so it must keep no state of its own.
-using PositionWriter = void (*)(std::string& out, std::int64_t gameNumber, std::int16_t ply,
-                                const BoardSnapshot& board, PositionColour colour,
-                                std::int32_t key);
+// Writes the text of replayed positions. Each replaying thread has a writer
+// of its own, which may keep what it needs from one position to the next.
+class PositionWriter {
+ public:
+  virtual ~PositionWriter() = default;
+  // Appends the text of one replayed position to out.
+  virtual void Write(std::string& out, std::int64_t gameNumber, std::int16_t ply,
+                     const BoardSnapshot& board, PositionColour colour, std::int32_t key) = 0;
+};
+
+// Makes a writer for a replaying thread.
+using PositionWriterMaker = std::function<std::unique_ptr<PositionWriter>()>;
 
 struct CollectionCheck {
   // Games the reader stored (up to and including the only game when one is
@@ -66,7 +75,8 @@ struct CollectionCheck {
 // Reads the games of the open file and replays them. ErrorReporter is set
 // for the run.
 CollectionCheck CheckCollection(TextFile& file, const CheckOptions& options,
-                                CheckListener& listener, PositionWriter writer = nullptr);
+                                CheckListener& listener,
+                                const PositionWriterMaker& makeWriter = {});
 
 // The signature folding, exposed for tests: FNV-1a over 4 little-endian bytes.
 std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value);

@@ -52,10 +52,13 @@ class Collector final : public CheckListener {
   std::string lines_;
 };
 
-void WriteColourAndKey(std::string& out, std::int64_t game, std::int16_t, const BoardSnapshot&,
-                       PositionColour colour, std::int32_t key) {
-  out += std::to_string(game) + " " + std::to_string(colour) + " " + std::to_string(key) + "\n";
-}
+class ColourAndKey final : public PositionWriter {
+ public:
+  void Write(std::string& out, std::int64_t game, std::int16_t, const BoardSnapshot&,
+             PositionColour colour, std::int32_t key) override {
+    out += std::to_string(game) + " " + std::to_string(colour) + " " + std::to_string(key) + "\n";
+  }
+};
 
 // Reads every game of the file as check does and replays every ply.
 Reopened Reopen(const std::string& path) {
@@ -64,7 +67,9 @@ Reopened Reopen(const std::string& path) {
   DiskTextFile file;
   std::string message;
   EXPECT_TRUE(OpenForGames(file, path, message)) << message;
-  result.check = CheckCollection(file, CheckOptions{}, collector, WriteColourAndKey);
+  result.check = CheckCollection(file, CheckOptions{}, collector, [] {
+    return std::unique_ptr<PositionWriter>(std::make_unique<ColourAndKey>());
+  });
   file.Close();
   std::istringstream lines(collector.Lines());
   std::int64_t game = 0;

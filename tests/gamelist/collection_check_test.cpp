@@ -29,14 +29,20 @@ class Transcript final : public CheckListener {
   std::string heard;
 };
 
-void WriteGameAndPly(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot&,
-                     PositionColour colour, std::int32_t key) {
-  out += std::to_string(game) + "." + std::to_string(ply) + " " + std::to_string(colour) + " " +
-         std::to_string(key) + "\n";
-}
+// "<game>.<ply> <colour> <key>".
+class GameAndPly final : public PositionWriter {
+ public:
+  void Write(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot&,
+             PositionColour colour, std::int32_t key) override {
+    out += std::to_string(game) + "." + std::to_string(ply) + " " + std::to_string(colour) + " " +
+           std::to_string(key) + "\n";
+  }
+};
+
+std::unique_ptr<PositionWriter> WriteGameAndPly() { return std::make_unique<GameAndPly>(); }
 
 CollectionCheck Check(TextFile& file, const CheckOptions& options, Transcript& transcript,
-                      PositionWriter writer = nullptr) {
+                      const PositionWriterMaker& writer = {}) {
   std::string message;
   EXPECT_TRUE(OpenForGames(file, "", message)) << message;
   const CollectionCheck check = CheckCollection(file, options, transcript, writer);
