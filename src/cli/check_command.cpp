@@ -15,24 +15,6 @@ namespace {
 
 constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
 
-// Bad games on standard output as they are found, the reader's notices on
-// standard error.
-class CheckLines final : public CheckListener {
- public:
-  CheckLines(std::ostream& out, std::ostream& err) : out_(out), err_(err), watch_(out) {}
-  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
-  void BadGame(std::int64_t number, std::string_view message) override {
-    out_ << "game " << number << ": " << message << '\n';
-    watch_.AfterWrite();
-  }
-  OutputWatch& Watch() { return watch_; }
-
- private:
-  std::ostream& out_;
-  std::ostream& err_;
-  OutputWatch watch_;
-};
-
 void WriteSummary(std::ostream& out, const CollectionCheck& check) {
   char signature[17];
   std::snprintf(signature, sizeof signature, "%016llx",
@@ -63,7 +45,7 @@ class CheckCommand final : public ParsedCommand {
     const std::string& fileName = arguments.positionals[0];
     const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
     if (!file) return kStatusFailed;
-    CheckLines lines(out, err);
+    CollectionOutput lines(out, out, err);  // bad games on standard output
     const CollectionCheck check = CheckCollection(*file, options, lines);
     CloseGames(*file);
     if (check.games == 0) {

@@ -64,4 +64,28 @@ class OutputWatch {
   int failure_ = 0;
 };
 
+// What a run over a collection tells: position lines on out as they are
+// made, bad games on the stream given for them, the reader's notices on err.
+class CollectionOutput final : public CheckListener {
+ public:
+  CollectionOutput(std::ostream& out, std::ostream& badGames, std::ostream& err)
+      : out_(out), badGames_(badGames), err_(err), watch_(out) {}
+  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    badGames_ << "game " << number << ": " << message << '\n';
+    watch_.AfterWrite();
+  }
+  void PositionLines(std::string_view lines) override {
+    out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+    watch_.AfterWrite();
+  }
+  OutputWatch& Watch() { return watch_; }
+
+ private:
+  std::ostream& out_;
+  std::ostream& badGames_;
+  std::ostream& err_;
+  OutputWatch watch_;
+};
+
 }  // namespace zorvex::cli

@@ -54,27 +54,6 @@ class PositionLine final : public PositionWriter {
   PlacementWriter placement_;
 };
 
-// The lines on standard output as they are made, bad games and the reader's
-// notices on standard error.
-class PositionOutput final : public CheckListener {
- public:
-  PositionOutput(std::ostream& out, std::ostream& err) : out_(out), err_(err), watch_(out) {}
-  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
-  void BadGame(std::int64_t number, std::string_view message) override {
-    err_ << "game " << number << ": " << message << '\n';
-  }
-  void PositionLines(std::string_view lines) override {
-    out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
-    watch_.AfterWrite();
-  }
-  OutputWatch& Watch() { return watch_; }
-
- private:
-  std::ostream& out_;
-  std::ostream& err_;
-  OutputWatch watch_;
-};
-
 // One line per replayed ply: game, ply, placement, colour, key.
 class PositionsCommand final : public ParsedCommand {
  public:
@@ -101,7 +80,7 @@ class PositionsCommand final : public ParsedCommand {
     const std::string& fileName = arguments.positionals[0];
     const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
     if (!file) return kStatusFailed;
-    PositionOutput lines(out, err);
+    CollectionOutput lines(out, err, err);  // bad games on standard error
     const CollectionCheck check = CheckCollection(*file, options, lines, [] {
       return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());
     });
