@@ -109,21 +109,30 @@ std::size_t WriteRank(const std::uint8_t* square, char* out) {
 
 }  // namespace
 
-std::size_t PlacementWriter::Write(const BoardSnapshot& board, char* out) {
+std::size_t PlacementWriter::Write(const BoardSnapshot& board, std::uint64_t changed, char* out) {
+  if (!made_) changed = ~std::uint64_t{0};
+  made_ = true;
+  // Bit 8 * (r - 1) for each rank r with a changed square.
+  std::uint64_t ranks = changed;
+  ranks |= ranks >> 4;
+  ranks |= ranks >> 2;
+  ranks |= ranks >> 1;
+  ranks &= 0x0101010101010101ULL;
+  for (; ranks != 0; ranks &= ranks - 1) {
+    const int first = std::countr_zero(ranks);
+    Rank& kept = ranks_[static_cast<std::size_t>(first / 8)];
+    kept.length =
+        static_cast<std::uint8_t>(WriteRank(board.bytes.data() + 3 * first, kept.text.data()));
+  }
   std::size_t length = 0;
-  for (int rank = 8; rank >= 1; --rank) {
-    Rank& kept = ranks_[static_cast<std::size_t>(rank - 1)];
-    const std::uint8_t* squares = board.bytes.data() + BoardSnapshot::Index(1, rank, 0);
-    if (!kept.made || std::memcmp(kept.squares.data(), squares, kept.squares.size()) != 0) {
-      std::memcpy(kept.squares.data(), squares, kept.squares.size());
-      kept.length = static_cast<std::uint8_t>(WriteRank(squares, kept.text.data()));
-      kept.made = true;
-    }
+  for (std::size_t rank = 8; rank > 1; --rank) {
+    const Rank& kept = ranks_[rank - 1];
     std::memcpy(out + length, kept.text.data(), kept.text.size());
     length += kept.length;
-    if (rank > 1) out[length++] = '/';
+    out[length++] = '/';
   }
-  return length;
+  std::memcpy(out + length, ranks_[0].text.data(), ranks_[0].text.size());
+  return length + ranks_[0].length;
 }
 
 }  // namespace zorvex::cli

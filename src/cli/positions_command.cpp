@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "cli/collection_options.h"
 #include "cli/commands.h"
@@ -34,24 +36,30 @@ char* WriteHex8(char* out, std::uint32_t value) {
 // game, ply, placement, colour, key: tab-separated.
 class PositionLine final : public PositionWriter {
  public:
-  void Write(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot& board,
-             PositionColour colour, std::int32_t key) override {
-    char line[24 + 8 + kMaxPlacementText + 12 + 16];
-    char* end = WriteNumber(line, game);
+  void Write(std::string& out, const ReplayedPosition& position) override {
+    if (position.gameNumber != game_) {
+      game_ = position.gameNumber;
+      gameText_.assign(line_.data(), WriteNumber(line_.data(), game_));
+      gameText_ += '\t';
+    }
+    char* end = std::copy(gameText_.begin(), gameText_.end(), line_.data());
+    end = WriteNumber(end, position.ply);
     *end++ = '\t';
-    end = WriteNumber(end, ply);
+    end += placement_.Write(position.board, position.changed, end);
     *end++ = '\t';
-    end += placement_.Write(board, end);
+    end = WriteHex8(end, position.colour);
     *end++ = '\t';
-    end = WriteHex8(end, colour);
-    *end++ = '\t';
-    end = WriteNumber(end, key);
+    end = WriteNumber(end, position.key);
     *end++ = '\n';
-    out.append(line, end);
+    out.append(line_.data(), end);
   }
 
  private:
   PlacementWriter placement_;
+  std::array<char, 24 + 8 + kMaxPlacementText + 12 + 16> line_{};
+  // The game number of the lines and its text with the tab after it.
+  std::int64_t game_ = 0;
+  std::string gameText_;
 };
 
 // One line per replayed ply: game, ply, placement, colour, key.

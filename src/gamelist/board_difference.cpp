@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -82,38 +83,89 @@ std::uint64_t ChangedSquaresSse2(const std::uint8_t* now, const std::uint8_t* be
 #if defined(__GNUC__) && defined(__x86_64__)
 #define ZORVEX_HAVE_AVX2_PATH 1
 
-// Thirty-two bytes at a time, on processors that have the instructions.
+// Bit j for each of the 64 bytes from `at` that differ, thirty-two bytes at a
+// time.
+__attribute__((target("avx2"))) inline std::uint64_t DifferingBytes64(const std::uint8_t* now,
+                                                                      const std::uint8_t* before,
+                                                                      std::size_t at) {
+  std::uint64_t bytes = 0;
+  for (std::size_t block = 0; block < 2; ++block) {
+    const std::size_t from = at + 32 * block;
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now + from));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(before + from));
+    const auto same = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
+    bytes |= std::uint64_t{~same} << (32 * block);
+  }
+  return bytes;
+}
+
+// On processors that have the instructions.
 __attribute__((target("avx2"))) std::uint64_t ChangedSquaresAvx2(const std::uint8_t* now,
                                                                  const std::uint8_t* before) {
   std::uint64_t squares = 0;
   for (std::size_t part = 0; part < 3; ++part) {
-    std::uint64_t bytes = 0;
-    for (std::size_t block = 0; block < 2; ++block) {
-      const std::size_t at = 64 * part + 32 * block;
-      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(now + at));
-      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(before + at));
-      const auto same = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
-      bytes |= std::uint64_t{~same} << (32 * block);
-    }
+    const std::uint64_t bytes = DifferingBytes64(now, before, 64 * part);
     if (bytes != 0) squares |= SquaresOfBytes(bytes, 64 * part);
   }
   return squares;
 }
 
+// The first byte of each square among the 64 bytes of each part of the
+// board (part p starts at byte 64 * p).
+constexpr std::array<std::uint64_t, 3> kFirstBytesOfSquares = [] {
+  std::array<std::uint64_t, 3> first{};
+  for (std::size_t byte = 0; byte < kBoardBytes; ++byte) {
+    if (byte % 3 == 0) first[byte / 64] |= std::uint64_t{1} << (byte % 64);
+  }
+  return first;
+}();
+
+// The same comparison, with each square's three bits of differing bytes
+// folded onto its first byte and gathered by the processor's bit extraction:
+// squares 0 to 21 start in the first part, 22 to 42 in the second and the
+// rest in the third.
+__attribute__((target("avx2,bmi2"))) std::uint64_t ChangedSquaresGathered(
+    const std::uint8_t* now, const std::uint8_t* before) {
+  const std::uint64_t b0 = DifferingBytes64(now, before, 0);
+  const std::uint64_t b1 = DifferingBytes64(now, before, 64);
+  const std::uint64_t b2 = DifferingBytes64(now, before, 128);
+  // Each byte's bit, or'ed with the bits of the two bytes after it.
+  const std::uint64_t f0 = b0 | (b0 >> 1 | b1 << 63) | (b0 >> 2 | b1 << 62);
+  const std::uint64_t f1 = b1 | (b1 >> 1 | b2 << 63) | (b1 >> 2 | b2 << 62);
+  const std::uint64_t f2 = b2 | b2 >> 1 | b2 >> 2;
+  constexpr int kSecond = std::popcount(kFirstBytesOfSquares[0]);
+  constexpr int kThird = kSecond + std::popcount(kFirstBytesOfSquares[1]);
+  static_assert(kThird + std::popcount(kFirstBytesOfSquares[2]) == 64);
+  return _pext_u64(f0, kFirstBytesOfSquares[0]) |
+         _pext_u64(f1, kFirstBytesOfSquares[1]) << kSecond |
+         _pext_u64(f2, kFirstBytesOfSquares[2]) << kThird;
+}
+
 #endif
 
-using Comparison = std::uint64_t (*)(const std::uint8_t*, const std::uint8_t*);
-
-// Chosen before main runs.
-const Comparison kCompare = [] {
+// The comparisons this processor can run, fastest first.
+std::vector<BoardComparison> Usable() {
+  std::vector<BoardComparison> usable;
 #if defined(ZORVEX_HAVE_AVX2_PATH)
   // Static initialisation may run before the compiler's own look at the
   // processor.
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return Comparison{ChangedSquaresAvx2};
+  if (__builtin_cpu_supports("avx2")) {
+    // The bit extraction takes hundreds of cycles on processors of AMD's
+    // family 17h; the others do it in a few.
+    if (__builtin_cpu_supports("bmi2") && !__builtin_cpu_is("amdfam17h")) {
+      usable.push_back(ChangedSquaresGathered);
+    }
+    usable.push_back(ChangedSquaresAvx2);
+  }
 #endif
-  return Comparison{ChangedSquaresSse2};
-}();
+  usable.push_back(ChangedSquaresSse2);
+  return usable;
+}
+
+const std::vector<BoardComparison> kUsable = Usable();
+// Chosen before main runs.
+const BoardComparison kCompare = kUsable.front();
 
 }  // namespace
 
@@ -121,11 +173,15 @@ std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before
   return kCompare(now, before);
 }
 
+std::span<const BoardComparison> UsableBoardComparisons() { return kUsable; }
+
 #else
 
 std::uint64_t ChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
   return ChangedSquaresPortable(now, before);
 }
+
+std::span<const BoardComparison> UsableBoardComparisons() { return {}; }
 
 #endif
 

@@ -55,7 +55,11 @@ class CheckWorker {
             trail_.Next(position, colour, key);
             batch.values.push_back(colour);
             batch.values.push_back(static_cast<std::uint32_t>(key));
-            if (writer_) writer_->Write(batch.lines, game.number, ply, trail_.Board(), colour, key);
+            if (writer_) {
+              // The writer's board before was another game's.
+              const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail_.Changed();
+              writer_->Write(batch.lines, {game.number, ply, trail_.Board(), changed, colour, key});
+            }
           });
       batch.plies += outcome.playedPlies;
       if (!outcome.ok) batch.bad.emplace_back(index, outcome.message);

@@ -45,14 +45,25 @@ class CheckListener {
   virtual void PositionLines(std::string_view) {}
 };
 
+// One replayed position, as a PositionWriter gets it.
+struct ReplayedPosition {
+  std::int64_t gameNumber = 0;
+  std::int16_t ply = 0;
+  const BoardSnapshot& board;
+  // The squares (bit i for square index i) that may differ from the board of
+  // the writer's call before; every square on its first call.
+  std::uint64_t changed = 0;
+  PositionColour colour = 0;
+  std::int32_t key = 0;
+};
+
 // Writes the text of replayed positions. Each replaying thread has a writer
 // of its own, which may keep what it needs from one position to the next.
 class PositionWriter {
  public:
   virtual ~PositionWriter() = default;
   // Appends the text of one replayed position to out.
-  virtual void Write(std::string& out, std::int64_t gameNumber, std::int16_t ply,
-                     const BoardSnapshot& board, PositionColour colour, std::int32_t key) = 0;
+  virtual void Write(std::string& out, const ReplayedPosition& position) = 0;
 };
 
 // Makes a writer for a replaying thread.

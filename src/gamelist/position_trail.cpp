@@ -45,6 +45,7 @@ void PositionTrail::StartGame() {
 }
 
 void PositionTrail::Restart(PositionColour& colour, std::int32_t& key) {
+  changed_ = ~std::uint64_t{0};
   tallied_ = PackedTallyOf(last_, tally_);
   key_ = PositionKey(weights_, last_);
   colour = tallied_ ? ColourOfPackedTally(tally_) : ColourOfPosition(last_);
@@ -76,6 +77,7 @@ void PositionTrail::Next(const Position& position, PositionColour& colour, std::
     return Restart(colour, key);
   }
   std::uint64_t squares = ChangedSquares(now, last_.bytes.data());
+  changed_ = squares;
   while (squares != 0) {
     const int index = std::countr_zero(squares);
     squares &= squares - 1;

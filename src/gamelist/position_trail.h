@@ -28,6 +28,9 @@ class PositionTrail {
   // The snapshot of the last position (Position::CopyBoard with its marks
   // cleared).
   const BoardSnapshot& Board() const { return last_; }
+  // The squares of Board() that the last Next may have changed (bit i for
+  // square index i): every square when it took the whole snapshot.
+  std::uint64_t Changed() const { return changed_; }
 
  private:
   // Takes the whole snapshot, without looking at the one before.
@@ -53,6 +56,7 @@ class PositionTrail {
   std::int32_t key_ = 0;
   // The tally covers every square of last_.
   bool tallied_ = false;
+  std::uint64_t changed_ = ~std::uint64_t{0};
 };
 
 }  // namespace zorvex

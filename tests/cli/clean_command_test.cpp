@@ -54,9 +54,9 @@ class Collector final : public CheckListener {
 
 class ColourAndKey final : public PositionWriter {
  public:
-  void Write(std::string& out, std::int64_t game, std::int16_t, const BoardSnapshot&,
-             PositionColour colour, std::int32_t key) override {
-    out += std::to_string(game) + " " + std::to_string(colour) + " " + std::to_string(key) + "\n";
+  void Write(std::string& out, const ReplayedPosition& position) override {
+    out += std::to_string(position.gameNumber) + " " + std::to_string(position.colour) + " " +
+           std::to_string(position.key) + "\n";
   }
 };
 

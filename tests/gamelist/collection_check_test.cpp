@@ -32,10 +32,9 @@ class Transcript final : public CheckListener {
 // "<game>.<ply> <colour> <key>".
 class GameAndPly final : public PositionWriter {
  public:
-  void Write(std::string& out, std::int64_t game, std::int16_t ply, const BoardSnapshot&,
-             PositionColour colour, std::int32_t key) override {
-    out += std::to_string(game) + "." + std::to_string(ply) + " " + std::to_string(colour) + " " +
-           std::to_string(key) + "\n";
+  void Write(std::string& out, const ReplayedPosition& position) override {
+    out += std::to_string(position.gameNumber) + "." + std::to_string(position.ply) + " " +
+           std::to_string(position.colour) + " " + std::to_string(position.key) + "\n";
   }
 };
 

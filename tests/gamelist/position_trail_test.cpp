@@ -33,13 +33,16 @@ TEST(ChangedSquares, EveryByteOfEverySquare) {
     const std::uint64_t expected = ChangedSquaresOneByOne(now, before);
     ASSERT_EQ(ChangedSquares(now, before), expected);
     ASSERT_EQ(ChangedSquaresPortable(now, before), expected);
+    for (const BoardComparison compare : UsableBoardComparisons()) {
+      ASSERT_EQ(compare(now, before), expected);
+    }
     std::memcpy(before, now, sizeof now);
   }
 }
 
 // Following a game square by square gives the colour and key of the whole
-// snapshot at every ply: random moves with captures, promotions to kinds the
-// tally does not cover, stray colour bytes and en-passant marks, which the
+// snapshot at every ply, and tells every square that changed: random moves with captures,
+// promotions to kinds the tally does not cover, stray colour bytes and en-passant marks, which the
 // snapshot shows as empty squares.
 TEST(PositionTrail, GivesTheColourAndKeyOfEachSnapshot) {
   KeyWeights weights;
@@ -61,10 +64,14 @@ TEST(PositionTrail, GivesTheColourAndKeyOfEachSnapshot) {
       if (odd == 2) position.board[random() % 64] = {kNoPiece, kWhite, 1};
       PositionColour colour = 0;
       std::int32_t key = 0;
+      const BoardSnapshot before = trail.Board();
       trail.Next(position, colour, key);
       BoardSnapshot snapshot;
       position.CopyBoard(true, snapshot);
       ASSERT_EQ(trail.Board().bytes, snapshot.bytes) << "game " << game << ", ply " << ply;
+      const std::uint64_t changed =
+          ChangedSquaresOneByOne(snapshot.bytes.data(), before.bytes.data());
+      ASSERT_EQ(changed & ~trail.Changed(), 0u) << "game " << game << ", ply " << ply;
       ASSERT_EQ(colour, ColourOfPosition(snapshot)) << "game " << game << ", ply " << ply;
       ASSERT_EQ(key, PositionKey(weights, snapshot)) << "game " << game << ", ply " << ply;
     }
