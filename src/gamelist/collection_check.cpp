@@ -18,8 +18,8 @@ namespace {
 struct CheckBatch {
   ReadGames read;
   // What replaying them found: the colour and key of every position in
-  // order, the bad games (index in read.games, message) and the positions'
-  // text.
+  // order (unless the worker folded them into the signature itself), the bad
+  // games (index in read.games, message) and the positions' text.
   std::vector<std::uint32_t> values;
   std::vector<std::pair<std::size_t, std::string>> bad;
   std::int64_t plies = 0;
@@ -37,9 +37,12 @@ struct CheckBatch {
 // One replaying thread's own position and work areas.
 class CheckWorker {
  public:
+  // With a signature, the worker folds the colours and keys into it as it
+  // goes, which only the one worker of a run may do (the batches then come
+  // in file order); otherwise it keeps them in the batch.
   CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
-              std::unique_ptr<PositionWriter> writer)
-      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)) {}
+              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
+      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
@@ -53,8 +56,15 @@ class CheckWorker {
             PositionColour colour = 0;
             std::int32_t key = 0;
             trail_.Next(position, colour, key);
-            batch.values.push_back(colour);
-            batch.values.push_back(static_cast<std::uint32_t>(key));
+            // Folded here, the hash's chain of multiplications overlaps the
+            // replay of the next ply.
+            if (signature_ != nullptr) {
+              *signature_ =
+                  Fnv1aAdd(Fnv1aAdd(*signature_, colour), static_cast<std::uint32_t>(key));
+            } else {
+              batch.values.push_back(colour);
+              batch.values.push_back(static_cast<std::uint32_t>(key));
+            }
             if (writer_) {
               // The writer's board before was another game's.
               const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail_.Changed();
@@ -70,6 +80,7 @@ class CheckWorker {
   PositionTrail trail_;
   const std::int16_t plyLimit_;
   const std::unique_ptr<PositionWriter> writer_;
+  std::uint64_t* const signature_;
   GameReplayer replayer_;
 };
 
@@ -80,12 +91,13 @@ class CheckStages final : public BatchStages<CheckBatch> {
       : reader_(file, options.reading, std::max(options.jobs, 1), options.onlyGame),
         listener_(listener) {
     FillKeyWeights(weights_);
+    check_.signature = kFnvOffsetBasis;
     const int workers = options.jobs > 1 ? options.jobs : 1;
     for (int w = 0; w < workers; ++w) {
       workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit,
-                                                       makeWriter ? makeWriter() : nullptr));
+                                                       makeWriter ? makeWriter() : nullptr,
+                                                       workers == 1 ? &check_.signature : nullptr));
     }
-    check_.signature = kFnvOffsetBasis;
   }
 
   bool Fill(CheckBatch& batch) override { return reader_.Fill(batch.read); }
