@@ -52,8 +52,6 @@ void AppendChar(std::string& s, char c, std::size_t capacity) {
   if (s.size() < capacity) s.push_back(c);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool StartsWith(std::string_view prefix, std::string_view s) {
   prefix = prefix.substr(0, 31);
   if (prefix.empty() || prefix.size() > s.size()) return false;

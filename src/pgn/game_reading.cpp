@@ -17,8 +17,9 @@ GameReading::GameReading(TextFile& file, std::size_t textLimit)
       line_(std::make_unique<char[]>(kLineCapacity + 1 + kLineScanPadding)),
       text_(std::make_unique<char[]>(textLimit + 1)) {}
 
-void GameReading::ReadNormalizedLine() {
-  const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity);
+bool GameReading::ReadNormalizedLine() {
+  bool atEnd = true;
+  const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity, atEnd);
   ++lineNumber_;
   LineShape shape = ScanPaddedLine(line_.get(), length);
   lineLength_ = length;
@@ -27,6 +28,7 @@ void GameReading::ReadNormalizedLine() {
     shape = ScanPaddedLine(line_.get(), lineLength_);
   }
   dotsToClose_ = dotsToClose_ || shape.dotNextToBlank;
+  return atEnd;
 }
 
 bool GameReading::AppendLine(bool terminator) {
@@ -60,8 +62,7 @@ ReadStatus GameReading::ReadNextGame(GameView& game, bool& fileEnded) {
   ResultCode result = kNoResult;
   std::int16_t tokenLength = 0;
   while (!terminator && !atEnd) {
-    ReadNormalizedLine();
-    atEnd = file_.AtEnd();
+    atEnd = ReadNormalizedLine();
     if (!atEnd && lineLength_ == 0) continue;
     terminator = IsTerminatorLine(Line(), allTokens_, result, tokenLength);
     if (!AppendLine(terminator)) return ReadStatus::TooMuchText;

@@ -73,8 +73,8 @@ class GameReading {
 
  private:
   // Reads, counts and blank-normalises the next line, and notes whether it
-  // has a dot to close up.
-  void ReadNormalizedLine();
+  // has a dot to close up. True when the file is at its end after it.
+  bool ReadNormalizedLine();
   std::string_view Line() const { return {line_.get(), lineLength_}; }
   // Appends the line and, unless it ends the game, a CR; false when the text
   // would then be longer than the limit.

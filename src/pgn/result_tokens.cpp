@@ -1,5 +1,7 @@
 #include "pgn/result_tokens.h"
 
+#include <algorithm>
+
 namespace zorvex {
 
 std::string BuildAllTokens() {
@@ -11,13 +13,16 @@ std::string BuildAllTokens() {
 bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
                       std::int16_t& tokenLength) {
   result = kNoResult;
-  if (line.empty() || line.back() == ']') return false;
-  const std::size_t lastBlank = line.rfind(' ');
+  if (line.empty() || !kResultTokenEnds[static_cast<unsigned char>(line.back())]) return false;
+  // A last word that fits a token lies, with the blank before it, in the
+  // last kMaxResultTokenLength + 1 characters.
+  const std::string_view tail =
+      line.substr(line.size() - std::min(line.size(), kMaxResultTokenLength + 1));
+  const std::size_t lastBlank = tail.rfind(' ');
+  if (lastBlank == std::string_view::npos && tail.size() < line.size()) return false;
   const std::string_view word =
-      lastBlank == std::string_view::npos ? line : line.substr(lastBlank + 1);
-  if (word.size() > kMaxResultTokenLength || allTokens.find(word) == std::string_view::npos) {
-    return false;
-  }
+      lastBlank == std::string_view::npos ? tail : tail.substr(lastBlank + 1);
+  if (allTokens.find(word) == std::string_view::npos) return false;
   for (const ResultToken& row : ResultTokens) {
     if (row.token == word) {
       result = row.code;

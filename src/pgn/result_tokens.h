@@ -47,6 +47,15 @@ inline constexpr std::array<ResultToken, 18> ResultTokens = {{
     {"4:4", kDrawn},
 }};
 
+// The characters a token ends with, by byte value: a word that ends with
+// another character is no token.
+inline constexpr auto kResultTokenEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const ResultToken& row : ResultTokens)
+    ends[static_cast<unsigned char>(row.token.back())] = true;
+  return ends;
+}();
+
 // The concatenation of the tokens in table order (68 characters): a word that
 // does not occur in it cannot be a token.
 std::string BuildAllTokens();
