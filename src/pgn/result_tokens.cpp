@@ -22,7 +22,10 @@ bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultC
   if (lastBlank == std::string_view::npos && tail.size() < line.size()) return false;
   const std::string_view word =
       lastBlank == std::string_view::npos ? tail : tail.substr(lastBlank + 1);
-  if (allTokens.find(word) == std::string_view::npos) return false;
+  if (!kResultTokenStarts[static_cast<unsigned char>(word.front())] ||
+      allTokens.find(word) == std::string_view::npos) {
+    return false;
+  }
   for (const ResultToken& row : ResultTokens) {
     if (row.token == word) {
       result = row.code;

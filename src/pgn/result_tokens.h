@@ -47,14 +47,17 @@ inline constexpr std::array<ResultToken, 18> ResultTokens = {{
     {"4:4", kDrawn},
 }};
 
-// The characters a token ends with, by byte value: a word that ends with
-// another character is no token.
-inline constexpr auto kResultTokenEnds = [] {
-  std::array<bool, 256> ends{};
-  for (const ResultToken& row : ResultTokens)
-    ends[static_cast<unsigned char>(row.token.back())] = true;
-  return ends;
-}();
+// By byte value, whether a token begins with it (or, with last, ends with
+// it): a word that begins or ends otherwise is no token.
+constexpr std::array<bool, 256> TokenCharacters(bool last) {
+  std::array<bool, 256> found{};
+  for (const ResultToken& row : ResultTokens) {
+    found[static_cast<unsigned char>(last ? row.token.back() : row.token.front())] = true;
+  }
+  return found;
+}
+inline constexpr std::array<bool, 256> kResultTokenStarts = TokenCharacters(false);
+inline constexpr std::array<bool, 256> kResultTokenEnds = TokenCharacters(true);
 
 // The concatenation of the tokens in table order (68 characters): a word that
 // does not occur in it cannot be a token.
