@@ -1,6 +1,5 @@
 #include "pgn/game_reading.h"
 
-#include <cstring>
 #include <string>
 
 #include "errors/text_utils.h"
@@ -14,18 +13,18 @@ GameReading::GameReading(TextFile& file, std::size_t textLimit)
     : file_(file),
       textLimit_(textLimit),
       allTokens_(BuildAllTokens()),
-      line_(std::make_unique<char[]>(kLineCapacity + 1 + kLineScanPadding)),
-      text_(std::make_unique<char[]>(textLimit + 1)) {}
+      text_(std::make_unique<char[]>(textLimit + kLineCapacity + 1 + kLineScanPadding)) {}
 
 bool GameReading::ReadNormalizedLine() {
   bool atEnd = true;
-  const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity, atEnd);
+  char* const line = text_.get() + textLength_;
+  const std::size_t length = file_.ReadLine(line, kLineCapacity, atEnd);
   ++lineNumber_;
-  LineShape shape = ScanPaddedLine(line_.get(), length);
+  LineShape shape = ScanPaddedLine(line, length);
   lineLength_ = length;
   if (!shape.blankNormalized) {
-    lineLength_ = NormalizeBlanksInPlace(line_.get(), length);
-    shape = ScanPaddedLine(line_.get(), lineLength_);
+    lineLength_ = NormalizeBlanksInPlace(line, length);
+    shape = ScanPaddedLine(line, lineLength_);
   }
   dotsToClose_ = dotsToClose_ || shape.dotNextToBlank;
   return atEnd;
@@ -34,7 +33,6 @@ bool GameReading::ReadNormalizedLine() {
 bool GameReading::AppendLine(bool terminator) {
   const std::size_t separator = terminator ? 0 : 1;
   if (textLength_ + lineLength_ + separator > textLimit_) return false;
-  std::memcpy(text_.get() + textLength_, line_.get(), lineLength_);
   textLength_ += lineLength_;
   if (!terminator) text_[textLength_++] = '\r';
   return true;
