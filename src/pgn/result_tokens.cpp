@@ -10,10 +10,8 @@ std::string BuildAllTokens() {
   return all;
 }
 
-bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
-                      std::int16_t& tokenLength) {
-  result = kNoResult;
-  if (line.empty() || !kResultTokenEnds[static_cast<unsigned char>(line.back())]) return false;
+bool EndsWithResultToken(std::string_view line, std::string_view allTokens, ResultCode& result,
+                         std::int16_t& tokenLength) {
   // A last word that fits a token lies, with the blank before it, in the
   // last kMaxResultTokenLength + 1 characters.
   const std::string_view tail =

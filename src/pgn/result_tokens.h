@@ -63,11 +63,20 @@ inline constexpr std::array<bool, 256> kResultTokenEnds = TokenCharacters(true);
 // does not occur in it cannot be a token.
 std::string BuildAllTokens();
 
+// The rest of IsTerminatorLine, once it has set result to kNoResult, for a
+// line whose last character ends a token.
+bool EndsWithResultToken(std::string_view line, std::string_view allTokens, ResultCode& result,
+                         std::int16_t& tokenLength);
+
 // Whether a blank-normalised line ends a game: it does not end with "]" and
 // its last word (after its last blank, or the whole line) is one of the
 // tokens. On true, result and tokenLength describe the token; on false result
-// is kNoResult.
-bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
-                      std::int16_t& tokenLength);
+// is kNoResult. Most lines fail at their last character, here.
+inline bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
+                             std::int16_t& tokenLength) {
+  result = kNoResult;
+  if (line.empty() || !kResultTokenEnds[static_cast<unsigned char>(line.back())]) return false;
+  return EndsWithResultToken(line, allTokens, result, tokenLength);
+}
 
 }  // namespace zorvex
