@@ -77,6 +77,25 @@ bool TextFile::AtEnd() {
   return atEnd;
 }
 
+std::size_t TextFile::ReadLine(char* buffer, std::size_t capacity, bool& atEnd) {
+  atEnd = true;
+  if (IOFailurePending() || !Ready(Mode::Reading)) return 0;
+  std::size_t stored = 0;
+  if (const int code = DoReadLineToEnd(buffer, capacity, stored, atEnd); code != 0) {
+    RecordIOFailure(code);
+  }
+  // A failure recorded while reading (by a file the medium reads through)
+  // ends the text, as AtEnd would answer.
+  atEnd = atEnd || IOFailurePending();
+  return stored;
+}
+
+int TextFile::DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
+                              bool& atEnd) {
+  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) return code;
+  return DoAtEnd(atEnd);
+}
+
 bool TextFile::TakeLines(std::size_t capacity, LineTaker& taker) {
   if (IOFailurePending() || !Ready(Mode::Reading)) return true;
   bool ended = true;
@@ -178,6 +197,31 @@ std::ptrdiff_t DiskTextFile::LineEnd() const {
 #endif
   while (p < end && *p != '\r' && *p != '\n') ++p;
   return p - begin;
+}
+
+int DiskTextFile::DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
+                                  bool& atEnd) {
+  // A line that lies whole in the block, its line end included, goes over at
+  // once; the rest the long way.
+  if (pos_ < end_) {
+    const std::ptrdiff_t stop = LineEnd();
+    if (stop + 1 < end_) {
+      stored = std::min(static_cast<std::size_t>(stop - pos_), capacity);
+      std::memcpy(buffer, block_.get() + pos_, stored);
+      pos_ = stop + 1;
+      if (block_[static_cast<std::size_t>(stop)] == '\r' &&
+          block_[static_cast<std::size_t>(pos_)] == '\n') {
+        ++pos_;
+      }
+      if (pos_ < end_) {
+        atEnd = false;
+        return 0;
+      }
+      return DoAtEnd(atEnd);
+    }
+  }
+  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) return code;
+  return DoAtEnd(atEnd);
 }
 
 int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) {

@@ -57,6 +57,8 @@ class TextFile {
   std::size_t ReadLine(char* buffer, std::size_t capacity);
   // True when no character is left before the first Ctrl-Z or the physical end.
   bool AtEnd();
+  // ReadLine, then AtEnd's answer in atEnd, in one call.
+  std::size_t ReadLine(char* buffer, std::size_t capacity, bool& atEnd);
 
   // Receives lines one after another.
   class LineTaker {
@@ -87,6 +89,8 @@ class TextFile {
   virtual int DoClose() = 0;
   virtual int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) = 0;
   virtual int DoAtEnd(bool& atEnd) = 0;
+  // DoReadLine, then DoAtEnd unless it failed; the medium may do both at once.
+  virtual int DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored, bool& atEnd);
   virtual int DoWrite(std::string_view text) = 0;
   // TakeLines for the medium, `ended` set as its answer; by default line by
   // line through DoReadLine and DoAtEnd.
@@ -116,6 +120,8 @@ class DiskTextFile final : public TextFile {
   int DoClose() override;
   int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
   int DoAtEnd(bool& atEnd) override;
+  int DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
+                      bool& atEnd) override;
   int DoWrite(std::string_view text) override;
   // Hands over the lines that lie whole in the block as they stand there.
   int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) override;

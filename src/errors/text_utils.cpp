@@ -1,7 +1,12 @@
 #include "errors/text_utils.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "errors/termination.h"
 
@@ -21,13 +26,35 @@ std::string Normalized(std::string_view s) {
   return out;
 }
 
+// The length of the start of p that normalising leaves as it stands: up to
+// the first tab, or the first blank that starts the text or follows a blank.
+std::size_t NormalStart(const char* p, std::size_t length) {
+  if (length == 0 || p[0] == ' ' || p[0] == '\t') return 0;
+  std::size_t i = 1;
+#if defined(__SSE2__)
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 16 <= length; i += 16) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+    const int irregular = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(now, tab),
+                     _mm_and_si128(_mm_cmpeq_epi8(now, blank), _mm_cmpeq_epi8(before, blank))));
+    if (irregular != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(irregular)));
+  }
+#endif
+  while (i < length && p[i] != '\t' && !(p[i] == ' ' && p[i - 1] == ' ')) ++i;
+  return i;
+}
+
 }  // namespace
 
 void NormalizeBlanks(std::string& s) { s = Normalized(s); }
 
 std::size_t NormalizeBlanksInPlace(char* p, std::size_t length) {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < length; ++i) {
+  std::size_t out = NormalStart(p, length);
+  for (std::size_t i = out; i < length; ++i) {
     char c = p[i];
     if (c == '\t') c = ' ';
     if (c == ' ' && (out == 0 || p[out - 1] == ' ')) continue;
@@ -51,8 +78,6 @@ void UpperCase(std::string& s) {
 void AppendChar(std::string& s, char c, std::size_t capacity) {
   if (s.size() < capacity) s.push_back(c);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool StartsWith(std::string_view prefix, std::string_view s) {
   prefix = prefix.substr(0, 31);

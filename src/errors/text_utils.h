@@ -35,7 +35,7 @@ constexpr char AsciiUpper(char c) {
 void UpperCase(std::string& s);
 // Appends c unless s already holds `capacity` characters.
 void AppendChar(std::string& s, char c, std::size_t capacity = kShortTextMax);
-bool IsDigit(char c);
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Only the first 31 characters of prefix count; an empty prefix gives false.
 bool StartsWith(std::string_view prefix, std::string_view s);
 // The n-th word (from 1) of the blank-normalised form of s; empty when absent.

@@ -56,16 +56,8 @@ std::int64_t LinesIn(std::string_view lines) {
   return static_cast<std::int64_t>(std::count(lines.begin(), lines.end(), '\n'));
 }
 
-// The characters that end a result token.
-constexpr auto kTokenEnds = [] {
-  std::array<bool, 256> ends{};
-  for (const ResultToken& row : ResultTokens)
-    ends[static_cast<unsigned char>(row.token.back())] = true;
-  return ends;
-}();
-
 bool IsResultToken(std::string_view word) {
-  if (word.empty() || !kTokenEnds[static_cast<unsigned char>(word.back())]) return false;
+  if (word.empty() || !kResultTokenEnds[static_cast<unsigned char>(word.back())]) return false;
   return std::any_of(ResultTokens.begin(), ResultTokens.end(),
                      [word](const ResultToken& row) { return row.token == word; });
 }

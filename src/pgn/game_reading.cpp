@@ -1,6 +1,5 @@
 #include "pgn/game_reading.h"
 
-#include <cstring>
 #include <string>
 
 #include "errors/text_utils.h"
@@ -14,25 +13,26 @@ GameReading::GameReading(TextFile& file, std::size_t textLimit)
     : file_(file),
       textLimit_(textLimit),
       allTokens_(BuildAllTokens()),
-      line_(std::make_unique<char[]>(kLineCapacity + 1 + kLineScanPadding)),
-      text_(std::make_unique<char[]>(textLimit + 1)) {}
+      text_(std::make_unique<char[]>(textLimit + kLineCapacity + 1 + kLineScanPadding)) {}
 
-void GameReading::ReadNormalizedLine() {
-  const std::size_t length = file_.ReadLine(line_.get(), kLineCapacity);
+bool GameReading::ReadNormalizedLine() {
+  bool atEnd = true;
+  char* const line = text_.get() + textLength_;
+  const std::size_t length = file_.ReadLine(line, kLineCapacity, atEnd);
   ++lineNumber_;
-  LineShape shape = ScanPaddedLine(line_.get(), length);
+  LineShape shape = ScanPaddedLine(line, length);
   lineLength_ = length;
   if (!shape.blankNormalized) {
-    lineLength_ = NormalizeBlanksInPlace(line_.get(), length);
-    shape = ScanPaddedLine(line_.get(), lineLength_);
+    lineLength_ = NormalizeBlanksInPlace(line, length);
+    shape = ScanPaddedLine(line, lineLength_);
   }
   dotsToClose_ = dotsToClose_ || shape.dotNextToBlank;
+  return atEnd;
 }
 
 bool GameReading::AppendLine(bool terminator) {
   const std::size_t separator = terminator ? 0 : 1;
   if (textLength_ + lineLength_ + separator > textLimit_) return false;
-  std::memcpy(text_.get() + textLength_, line_.get(), lineLength_);
   textLength_ += lineLength_;
   if (!terminator) text_[textLength_++] = '\r';
   return true;
@@ -60,8 +60,7 @@ ReadStatus GameReading::ReadNextGame(GameView& game, bool& fileEnded) {
   ResultCode result = kNoResult;
   std::int16_t tokenLength = 0;
   while (!terminator && !atEnd) {
-    ReadNormalizedLine();
-    atEnd = file_.AtEnd();
+    atEnd = ReadNormalizedLine();
     if (!atEnd && lineLength_ == 0) continue;
     terminator = IsTerminatorLine(Line(), allTokens_, result, tokenLength);
     if (!AppendLine(terminator)) return ReadStatus::TooMuchText;

@@ -73,9 +73,10 @@ class GameReading {
 
  private:
   // Reads, counts and blank-normalises the next line, and notes whether it
-  // has a dot to close up.
-  void ReadNormalizedLine();
-  std::string_view Line() const { return {line_.get(), lineLength_}; }
+  // has a dot to close up. True when the file is at its end after it.
+  bool ReadNormalizedLine();
+  // The line just read, which stands where it is appended.
+  std::string_view Line() const { return {text_.get() + textLength_, lineLength_}; }
   // Appends the line and, unless it ends the game, a CR; false when the text
   // would then be longer than the limit.
   bool AppendLine(bool terminator);
@@ -86,7 +87,6 @@ class GameReading {
   const std::size_t textLimit_;
   std::int64_t lineNumber_ = 0;
   const std::string allTokens_;
-  std::unique_ptr<char[]> line_;
   std::size_t lineLength_ = 0;
   std::unique_ptr<char[]> text_;
   std::size_t textLength_ = 0;

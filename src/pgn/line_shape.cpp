@@ -78,34 +78,52 @@ LineShape ScanLine(const char* text, std::size_t length) {
 
 #if defined(__SSE2__)
 
-LineShape ScanPaddedLine(const char* text, std::size_t length) {
-  if (length == 0) return {};
-  if (text[0] == ' ' || text[length - 1] == ' ') return {false, false};
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i dot = _mm_set1_epi8('.');
-  const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+namespace {
+
+// The findings of ScanPaddedLine so far, and one more step of sixteen
+// characters: now holds them, next the characters one place on; inLine and
+// nextInLine are set in the lanes whose character (or next character) is the
+// line's.
+struct PaddedScan {
   __m128i irregular = _mm_setzero_si128();
   __m128i dotByBlank = _mm_setzero_si128();
-  for (std::size_t i = 0; i < length; i += 16) {
-    // The lanes that hold the line's characters, and those whose next
-    // character is the line's too; the padding counts as none of the three.
-    const auto left = static_cast<char>(std::min<std::size_t>(length - i, 17));
-    const __m128i inLine = _mm_cmpgt_epi8(_mm_set1_epi8(left), lanes);
-    const __m128i nextInLine = _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(left - 1)), lanes);
-    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+
+  void Step(const char* text, __m128i inLine, __m128i nextInLine) {
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i dot = _mm_set1_epi8('.');
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 1));
     const __m128i blanks = _mm_and_si128(_mm_cmpeq_epi8(now, blank), inLine);
     const __m128i nextBlanks = _mm_and_si128(_mm_cmpeq_epi8(next, blank), nextInLine);
-    const __m128i tabs = _mm_and_si128(_mm_cmpeq_epi8(now, tab), inLine);
+    const __m128i tabs = _mm_and_si128(_mm_cmpeq_epi8(now, _mm_set1_epi8('\t')), inLine);
     const __m128i dots = _mm_and_si128(_mm_cmpeq_epi8(now, dot), inLine);
     const __m128i nextDots = _mm_and_si128(_mm_cmpeq_epi8(next, dot), nextInLine);
     irregular = _mm_or_si128(irregular, _mm_or_si128(tabs, _mm_and_si128(blanks, nextBlanks)));
     dotByBlank = _mm_or_si128(
         dotByBlank, _mm_or_si128(_mm_and_si128(dots, nextBlanks), _mm_and_si128(blanks, nextDots)));
   }
-  if (_mm_movemask_epi8(irregular) != 0) return {false, false};
-  return {true, _mm_movemask_epi8(dotByBlank) != 0};
+};
+
+}  // namespace
+
+LineShape ScanPaddedLine(const char* text, std::size_t length) {
+  if (length == 0) return {};
+  if (text[0] == ' ' || text[length - 1] == ' ') return {false, false};
+  const __m128i all = _mm_set1_epi8(-1);
+  PaddedScan scan;
+  std::size_t i = 0;
+  // Steps whose characters and next characters are all the line's, then at
+  // most one that reaches its end, where the padding counts as none of the
+  // three characters.
+  for (; i + 17 <= length; i += 16) scan.Step(text + i, all, all);
+  if (i < length) {
+    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const auto left = static_cast<char>(length - i);
+    scan.Step(text + i, _mm_cmpgt_epi8(_mm_set1_epi8(left), lanes),
+              _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(left - 1)), lanes));
+  }
+  if (_mm_movemask_epi8(scan.irregular) != 0) return {false, false};
+  return {true, _mm_movemask_epi8(scan.dotByBlank) != 0};
 }
 
 #else

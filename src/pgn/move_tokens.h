@@ -24,10 +24,15 @@ struct MoveToken {
   std::string_view View() const { return {text.data(), length}; }
 };
 
+// Characters after the longest move text that the splitting may read (and
+// leaves out): it looks at sixteen characters at a time.
+inline constexpr std::size_t kSplitPadding = 16;
+
 // The replay's work areas, created once per load and used for every game.
 struct ReplayWorkArea {
-  // The move text being split, changed in place.
-  std::array<char, kGameTextBuffer> workingCopy{};
+  // The move text being split (at most kGameTextBuffer - 1 characters and a
+  // zero), and the padding the splitting reads past it.
+  std::array<char, kGameTextBuffer + kSplitPadding> workingCopy{};
   // Entry k is the token of ply k (odd k White's moves); entry 0 is unused.
   std::array<MoveToken, kMaxMoveTokens + 1> moveTokens{};
 };

@@ -1,5 +1,7 @@
 #include "pgn/result_tokens.h"
 
+#include <algorithm>
+
 namespace zorvex {
 
 std::string BuildAllTokens() {
@@ -8,14 +10,18 @@ std::string BuildAllTokens() {
   return all;
 }
 
-bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
-                      std::int16_t& tokenLength) {
-  result = kNoResult;
-  if (line.empty() || line.back() == ']') return false;
-  const std::size_t lastBlank = line.rfind(' ');
+bool EndsWithResultToken(std::string_view line, std::string_view allTokens, ResultCode& result,
+                         std::int16_t& tokenLength) {
+  // A last word that fits a token lies, with the blank before it, in the
+  // last kMaxResultTokenLength + 1 characters.
+  const std::string_view tail =
+      line.substr(line.size() - std::min(line.size(), kMaxResultTokenLength + 1));
+  const std::size_t lastBlank = tail.rfind(' ');
+  if (lastBlank == std::string_view::npos && tail.size() < line.size()) return false;
   const std::string_view word =
-      lastBlank == std::string_view::npos ? line : line.substr(lastBlank + 1);
-  if (word.size() > kMaxResultTokenLength || allTokens.find(word) == std::string_view::npos) {
+      lastBlank == std::string_view::npos ? tail : tail.substr(lastBlank + 1);
+  if (!kResultTokenStarts[static_cast<unsigned char>(word.front())] ||
+      allTokens.find(word) == std::string_view::npos) {
     return false;
   }
   for (const ResultToken& row : ResultTokens) {

@@ -47,15 +47,36 @@ inline constexpr std::array<ResultToken, 18> ResultTokens = {{
     {"4:4", kDrawn},
 }};
 
+// By byte value, whether a token begins with it (or, with last, ends with
+// it): a word that begins or ends otherwise is no token.
+constexpr std::array<bool, 256> TokenCharacters(bool last) {
+  std::array<bool, 256> found{};
+  for (const ResultToken& row : ResultTokens) {
+    found[static_cast<unsigned char>(last ? row.token.back() : row.token.front())] = true;
+  }
+  return found;
+}
+inline constexpr std::array<bool, 256> kResultTokenStarts = TokenCharacters(false);
+inline constexpr std::array<bool, 256> kResultTokenEnds = TokenCharacters(true);
+
 // The concatenation of the tokens in table order (68 characters): a word that
 // does not occur in it cannot be a token.
 std::string BuildAllTokens();
 
+// The rest of IsTerminatorLine, once it has set result to kNoResult, for a
+// line whose last character ends a token.
+bool EndsWithResultToken(std::string_view line, std::string_view allTokens, ResultCode& result,
+                         std::int16_t& tokenLength);
+
 // Whether a blank-normalised line ends a game: it does not end with "]" and
 // its last word (after its last blank, or the whole line) is one of the
 // tokens. On true, result and tokenLength describe the token; on false result
-// is kNoResult.
-bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
-                      std::int16_t& tokenLength);
+// is kNoResult. Most lines fail at their last character, here.
+inline bool IsTerminatorLine(std::string_view line, std::string_view allTokens, ResultCode& result,
+                             std::int16_t& tokenLength) {
+  result = kNoResult;
+  if (line.empty() || !kResultTokenEnds[static_cast<unsigned char>(line.back())]) return false;
+  return EndsWithResultToken(line, allTokens, result, tokenLength);
+}
 
 }  // namespace zorvex

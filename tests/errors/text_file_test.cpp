@@ -59,6 +59,18 @@ class TextFileTest : public ::testing::Test {
     return lines;
   }
 
+  // The same through the reading that tells the end with each line.
+  static std::vector<std::string> ReadAllTellingTheEnd(TextFile& file, std::size_t capacity) {
+    std::vector<std::string> lines;
+    std::string buffer(capacity, '\0');
+    for (bool atEnd = file.AtEnd(); !atEnd;) {
+      const std::size_t n = file.ReadLine(buffer.data(), capacity, atEnd);
+      lines.emplace_back(buffer.data(), n);
+      EXPECT_EQ(atEnd, file.AtEnd()) << "after line " << lines.size();
+    }
+    return lines;
+  }
+
   // The same through TakeLines, stopping after every `every`-th line.
   static std::vector<std::string> TakeAll(TextFile& file, std::size_t capacity, int every) {
     struct Taker final : TextFile::LineTaker {
@@ -76,14 +88,17 @@ class TextFileTest : public ::testing::Test {
     return taker.lines;
   }
 
-  // The lines of the bytes in a file on disk, read line by line; taking them
-  // gives the same lines.
+  // The lines of the bytes in a file on disk, read line by line; reading
+  // them with the end told and taking them give the same lines.
   std::vector<std::string> LinesOf(const std::string& bytes, std::size_t capacity = kReaderLine) {
     const std::string path = Put(bytes);
     DiskTextFile file;
     file.OpenForReading(path);
     EXPECT_EQ(TakeIOResult(), 0);
     const std::vector<std::string> lines = ReadAll(file, capacity);
+    DiskTextFile told;
+    told.OpenForReading(path);
+    EXPECT_EQ(ReadAllTellingTheEnd(told, capacity), lines) << "read with the end told";
     for (const int every : {1, 7}) {
       DiskTextFile taken;
       taken.OpenForReading(path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "support/halt_capture.h"
@@ -25,6 +26,28 @@ TEST(NormalizeBlanks, CollapsesTabsAndRuns) {
     std::strcpy(buffer, c.in.c_str());
     NormalizeBlanksZ(buffer);
     EXPECT_STREQ(buffer, c.out.c_str()) << '"' << c.in << '"';
+  }
+}
+
+// Texts of every length with blanks and tabs anywhere, runs of them in any
+// place: the normalising in place, which skips the start that stays as it
+// is, gives what the plain one gives.
+TEST(NormalizeBlanks, InPlaceAgreesWithThePlainOne) {
+  const std::string marks[] = {" ", "  ", "\t", " \t "};
+  std::mt19937 random(27);
+  for (int round = 0; round < 3000; ++round) {
+    // Words mostly with single blanks between them, then a few tabs and blanks put
+    // anywhere, the ends included.
+    std::string text;
+    for (auto n = random() % 90; n > 0; --n) text += random() % 4 == 0 ? ' ' : "ab.1"[random() % 4];
+    for (auto n = random() % 3; n > 0; --n) {
+      text.insert(random() % (text.size() + 1), marks[random() % std::size(marks)]);
+    }
+    std::string expected = text;
+    NormalizeBlanks(expected);
+    std::string buffer = text + '#';
+    buffer.resize(NormalizeBlanksInPlace(buffer.data(), text.size()));
+    ASSERT_EQ(buffer, expected) << '"' << text << '"';
   }
 }
 

@@ -19,6 +19,17 @@ TEST(ScanLine, AgreesWithNormalizingAndSearching) {
   for (int n = 0; n < 20000; ++n) {
     std::string line(random() % 70, ' ');
     for (char& c : line) c = alphabet[random() % sizeof alphabet];
+    // Half of them blank-normalised but for at most one place, so that long
+    // lines reach every step too.
+    if (n % 2 == 0) {
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        const bool afterBlank = k == 0 || line[k - 1] == ' ';
+        if (line[k] == '\t' || (line[k] == ' ' && (afterBlank || k + 1 == line.size()))) {
+          line[k] = "ab1."[random() % 4];
+        }
+      }
+      if (!line.empty() && random() % 3 == 0) line[random() % line.size()] = "\t "[random() % 2];
+    }
     std::string normalized = line;
     NormalizeBlanks(normalized);
     std::string padded = line;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -149,6 +150,87 @@ TEST(SplitMoveText, SplitsAsItsStepsRead) {
     while (moves.back() == ' ' || moves.back() == '\r') moves.pop_back();
     const StoredText stored = Stored(moves, "*");
     ASSERT_EQ(Split(stored, 4000), SplitByTheSteps(stored)) << moves;
+  }
+}
+
+// The splitting one character at a time, as plainly as it reads: the whole
+// rest of the text copied with its lines joined, the end moved back by the
+// CRs left out, then the three states.
+std::vector<std::string> SplitOneByOne(std::int16_t plyLimit, const std::string& gameText,
+                                       std::int16_t moveOneOffset, std::int16_t moveTextLength) {
+  const std::size_t offset = static_cast<std::size_t>(std::max<std::int16_t>(moveOneOffset, 0));
+  if (offset >= gameText.size() || moveTextLength < 0) return {};
+  std::string text;
+  const std::size_t whole = std::min(gameText.size() - offset, kGameTextBuffer - 1);
+  for (std::size_t i = offset; i < offset + whole; ++i) {
+    const char c = gameText[i];
+    if (c != '\r') {
+      text += c;
+    } else if (text.empty() || text.back() != '.') {
+      text += ' ';
+    }
+  }
+  const std::size_t removed = whole - text.size();
+  std::size_t end = static_cast<std::size_t>(moveTextLength);
+  end = removed > end ? 0 : end - removed;
+  if (end >= text.size()) end = text.empty() ? 0 : text.size() - 1;
+  const int limit = std::min<int>(plyLimit, static_cast<int>(kMaxMoveTokens));
+  std::vector<std::string> tokens;
+  int state = 0;
+  for (std::size_t i = 0; i <= end && !text.empty();) {
+    if (state == 0) {
+      while (i <= end && text[i] != ' ' && text[i] != '.') ++i;
+      if (i > end) break;
+      state = 1;
+      ++i;
+      continue;
+    }
+    std::size_t stop = i;
+    while (stop < end && text[stop] != ' ') ++stop;
+    tokens.push_back(text.substr(i, std::min<std::size_t>(stop - i, 8)));
+    if (static_cast<int>(tokens.size()) >= limit || tokens.size() >= kMaxMoveTokens) break;
+    state = state == 1 ? 2 : MoveNumberFollows(text.c_str(), stop, end) ? 0 : 1;
+    i = stop + 1;
+  }
+  return tokens;
+}
+
+// Texts of every length up to past the buffer, made of the characters the
+// splitting tells apart (and bytes it does not), with offsets, ends and
+// limits in and out of range: the split is the plain one's, token for token.
+TEST(SplitMoveText, SplitsAsTheCharacterByCharacterReading) {
+  const std::string alphabet = std::string(" \r..12e4Nf3xQ#-", 15) + '\0' + "\xFF\t\n";
+  std::mt19937 random(14);
+  auto work = std::make_unique<ReplayWorkArea>();
+  for (int round = 0; round < 4000; ++round) {
+    const std::size_t size = round % 50 == 0 ? 8990 + random() % 40 : random() % 300;
+    const auto offset = static_cast<std::int16_t>(static_cast<int>(random() % 40) - 5);
+    std::string text(static_cast<std::size_t>(std::max<int>(offset, 0)), 'x');
+    // Two blanks never meet once the lines are joined, as in a stored text
+    // (the splitting halts on them).
+    char joined = '\0';
+    for (std::size_t i = 0; i < size; ++i) {
+      // Runs of one character too: CRs after a dot, blanks, digits.
+      const char c = alphabet[random() % alphabet.size()];
+      for (auto n = random() % 8 == 0 ? 1 + random() % 4 : 1; n > 0; --n) {
+        const char next = c == '\r' && joined == '.' ? '.' : c == '\r' ? ' ' : c;
+        if (next == ' ' && joined == ' ') break;
+        text += c;
+        joined = next;
+      }
+    }
+    const auto span = static_cast<int>(text.size()) + 20;
+    const auto end = static_cast<std::int16_t>(static_cast<int>(random() % span) - 10);
+    const auto limit =
+        static_cast<std::int16_t>(random() % 4 == 0 ? static_cast<int>(random() % 10) - 2
+                                                    : 4600 - static_cast<int>(random() % 200));
+    std::vector<std::string> tokens;
+    const std::int16_t count = SplitMoveText(limit, text, offset, end, *work);
+    for (std::int16_t k = 1; k <= count; ++k) {
+      tokens.emplace_back(work->moveTokens[static_cast<std::size_t>(k)].View());
+    }
+    ASSERT_EQ(tokens, SplitOneByOne(limit, text, offset, end))
+        << "round " << round << ", offset " << offset << ", end " << end << ", limit " << limit;
   }
 }
 

@@ -53,6 +53,12 @@ TEST(IsTerminatorLine, LastWordDecides) {
       {"e4 1-01/2", false, kNoResult, 0},
       {"e4 1/2-1/2x", false, kNoResult, 0},  // longer than any token
       {"e4 {1-0}", false, kNoResult, 0},
+      // Only a word of at most seven characters can be one.
+      {"1/2-1/2", true, kDrawn, 7},
+      {"(DRAW)", true, kDrawn, 6},
+      {"e41/2-1/2", false, kNoResult, 0},
+      {"e4 x1/2-1/2", false, kNoResult, 0},
+      {"e4 1-0 ", false, kNoResult, 0},
   };
   const std::string all = BuildAllTokens();
   for (const Case& c : cases) {
