@@ -59,6 +59,37 @@ inline constexpr auto kLineBetween = [] {
   return between;
 }();
 
+// The squares a knight on a square reaches, in the order of kKnightSquares.
+struct KnightSquares {
+  std::array<std::int8_t, 8> index{};
+  std::int8_t count = 0;
+};
+
+inline constexpr auto kKnightTargets = [] {
+  std::array<KnightSquares, 64> targets{};
+  for (int index = 0; index < 64; ++index) {
+    KnightSquares& squares = targets[index];
+    for (const Step& step : kKnightSquares) {
+      const int file = FileOfIndex(index) + step.file;
+      const int rank = RankOfIndex(index) + step.rank;
+      if (OnBoard(file, rank))
+        squares.index[squares.count++] = static_cast<std::int8_t>(SquareIndex(file, rank));
+    }
+  }
+  return targets;
+}();
+
+// The index of the first square along the ray from square `from`, the start
+// excluded, that holds a piece; -1 when the ray leaves the board first.
+inline int FirstPieceAlong(const std::array<BoardSquare, 64>& board, int from, const Ray& ray) {
+  int index = from;
+  for (int n = ray.length; n > 0; --n) {
+    index += ray.delta;
+    if (board[index].HoldsPiece()) return index;
+  }
+  return -1;
+}
+
 // Whether the first piece on the line from the king's square attacks it: an
 // enemy queen or the line's own slider, or, next to the king, the enemy king
 // or an enemy pawn that takes towards it.

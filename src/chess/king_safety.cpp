@@ -33,13 +33,17 @@ bool AnySliderReaches(const Position& pos, Square t, Colour c) {
          SliderReaches(pos, t, c, kStraightRays, kRook);
 }
 
-bool KnightReaches(const Position& pos, Square t, Colour c) {
-  for (const Step& step : kKnightSquares) {
-    const int file = t.file + step.file;
-    const int rank = t.rank + step.rank;
-    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, c)) return true;
+// Whether a knight of colour c stands a knight's move from square `at`.
+bool KnightNear(const Position& pos, int at, Colour c) {
+  const attack_lines::KnightSquares& knights = attack_lines::kKnightTargets[at];
+  for (int i = 0; i < knights.count; ++i) {
+    if (pos.board[knights.index[i]].Holds(kKnight, c)) return true;
   }
   return false;
+}
+
+bool KnightReaches(const Position& pos, Square t, Colour c) {
+  return KnightNear(pos, SquareIndex(t.file, t.rank), c);
 }
 
 bool PawnCaptureReaches(const Position& pos, Square t, Colour c) {
@@ -95,12 +99,7 @@ bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   for (const attack_lines::Ray& ray : attack_lines::kRays[king]) {
     if (attack_lines::RayAttacks(pos, king, ray, enemy)) return true;
   }
-  for (const Step& step : kKnightSquares) {
-    const int file = kf + step.file;
-    const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, enemy)) return true;
-  }
-  return false;
+  return KnightNear(pos, king, enemy);
 }
 
 }  // namespace
@@ -160,10 +159,10 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
     if (square.Holds(kKing, enemy)) add(kKing, file, rank);
     if (square.Holds(kPawn, enemy) && step.rank == pawnStep) add(kPawn, file, rank);
   }
-  for (const Step& step : kKnightSquares) {
-    const int file = kf + step.file;
-    const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && At(file, rank).Holds(kKnight, enemy)) add(kKnight, file, rank);
+  const attack_lines::KnightSquares& knights = attack_lines::kKnightTargets[SquareIndex(kf, kr)];
+  for (int i = 0; i < knights.count; ++i) {
+    const int at = knights.index[i];
+    if (board[at].Holds(kKnight, enemy)) add(kKnight, FileOfIndex(at), RankOfIndex(at));
   }
   return found;
 }
