@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "chess/attack_lines.h"
+#include "chess/board_scan.h"
 #include "chess/position.h"
 #include "errors/error_report.h"
 
@@ -96,8 +97,14 @@ Square SquareOf(int file, int rank) {
 // neighbour tests for the enemy king and pawns.
 bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   const int king = SquareIndex(kf, kr);
-  for (const attack_lines::Ray& ray : attack_lines::kRays[king]) {
-    if (attack_lines::RayAttacks(pos, king, ray, enemy)) return true;
+  const std::uint64_t occupied = OccupiedSquares(pos.board);
+  for (std::size_t line = 0; line < attack_lines::kLines.size(); ++line) {
+    const attack_lines::Ray& ray = attack_lines::kRays[king][line];
+    const int first = attack_lines::FirstPieceOnLine(occupied, king, line);
+    if (first >= 0 &&
+        attack_lines::FirstPieceAttacks(pos.board[first], ray, first == king + ray.delta, enemy)) {
+      return true;
+    }
   }
   return KnightNear(pos, king, enemy);
 }
@@ -184,7 +191,9 @@ bool Position::IsMated(Colour colour) {
     At(file, rank) = keptKing;
     At(king.file, king.rank) = BoardSquare{};
     KingSquareOf(colour) = SquareOf(file, rank);
-    const bool attacked = IsKingAttacked(false, colour);
+    // The attack test itself: the king square it would check is this one.
+    attackerCount = 0;
+    const bool attacked = AnyAttacker(*this, file, rank, Opponent(colour));
     At(file, rank) = keptTarget;
     At(king.file, king.rank) = keptKing;
     KingSquareOf(colour) = king;

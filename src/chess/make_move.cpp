@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "chess/attack_lines.h"
-#include "chess/board_equality.h"
+#include "chess/board_scan.h"
 #include "chess/en_passant_marks.h"
 #include "chess/position.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chess/attack_lines.h"
+#include "chess/board_scan.h"
 #include "chess/position.h"
 #include "chess/square_text.h"
 #include "errors/error_report.h"
@@ -199,19 +200,19 @@ OriginResult ChooseAmong(Position& pos, const SearchRequest& request, const Cand
   return ChooseCandidate(pos, request, found, noneFound);
 }
 
-// The first piece on each ray is a candidate when it matches. Behind a blocker
-// a matching piece only counts as seen, which decides the code when there is
-// no candidate at all, so those walks are made only then. The rays are those
-// of attack_lines::kRays: the diagonals, then the straight lines.
+// The first piece on each line is a candidate when it matches. Behind a
+// blocker a matching piece only counts as seen, which decides the code when
+// there is no candidate at all, so those walks are made only then. The lines
+// are those of attack_lines::kRays: the diagonals, then the straight lines.
 OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
   const int target = SquareIndex(request.target.file, request.target.rank);
-  const auto& rays = attack_lines::kRays[static_cast<std::size_t>(target)];
   const std::size_t firstLine = request.kind == kRook ? 4 : 0;
   const std::size_t endLine = request.kind == kBishop ? 4 : 8;
+  const std::uint64_t occupied = OccupiedSquares(pos.board);
   Candidates found;
-  std::array<int, 8> blockers{};  // per ray, the first piece when it is no candidate
+  std::array<int, 8> blockers{};  // per line, the first piece when it is no candidate
   for (std::size_t line = firstLine; line < endLine; ++line) {
-    const int first = attack_lines::FirstPieceAlong(pos.board, target, rays[line]);
+    const int first = attack_lines::FirstPieceOnLine(occupied, target, line);
     const bool candidate = first >= 0 && pos.board[first].Holds(request.kind, request.side);
     if (candidate) found.Add(FileOfIndex(first), RankOfIndex(first));
     blockers[line] = candidate ? -1 : first;
@@ -219,8 +220,7 @@ OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
   if (found.count > 0) return ChooseAmong(pos, request, found, kNoMoveError);
   for (std::size_t line = firstLine; line < endLine && !found.seen; ++line) {
     for (int at = blockers[line]; at >= 0 && !found.seen;
-         at = attack_lines::FirstPieceAlong(
-             pos.board, at, attack_lines::kRays[static_cast<std::size_t>(at)][line])) {
+         at = attack_lines::FirstPieceOnLine(occupied, at, line)) {
       found.seen = pos.board[at].Holds(request.kind, request.side);
     }
   }

@@ -1,8 +1,9 @@
-// The board comparison the making of a move runs on every ply: the processor's
-// fast path must answer as the plain word-by-word one does, for equal boards
-// and for boards that differ in any one byte, wherever the boards lie.
+// The whole-board looks of the rules: the processor's fast paths must answer
+// as the plain ones do, for the boards of random play and for boards that
+// differ from them in any one byte, wherever the boards lie; the search along
+// lines by occupied squares must find the pieces the walk along them finds.
 
-#include "chess/board_equality.h"
+#include "chess/board_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "chess/attack_lines.h"
 #include "support/chess/position_setup.h"
 #include "support/chess/random_tokens.h"
 
@@ -34,13 +36,25 @@ std::vector<BoardSquares> PlayedBoards() {
   return boards;
 }
 
-// Whether both comparisons give `expected` for the two boards.
+// The first piece along the ray, square by square.
+int FirstPieceAlong(const BoardSquares& board, int from, const attack_lines::Ray& ray) {
+  int index = from;
+  for (int n = ray.length; n > 0; --n) {
+    index += ray.delta;
+    if (board[index].HoldsPiece()) return index;
+  }
+  return -1;
+}
+
+// Whether both comparisons give `expected` for the two boards, and both
+// forms of the occupied squares agree on the second.
 void ExpectBoth(const BoardSquares& a, const BoardSquares& b, bool expected) {
   ASSERT_EQ(SameBoardPortable(a, b), expected);
   ASSERT_EQ(SameBoard(a, b), expected);
+  ASSERT_EQ(OccupiedSquares(b), OccupiedSquaresPortable(b));
 }
 
-TEST(BoardEquality, FastPathAnswersAsThePlainOneForEveryChangedByte) {
+TEST(BoardScan, FastPathsAnswerAsThePlainOnesForEveryChangedByte) {
   const std::vector<BoardSquares> boards = PlayedBoards();
   ASSERT_GT(boards.size(), 300u);
   std::mt19937 rng(7);
@@ -60,7 +74,29 @@ TEST(BoardEquality, FastPathAnswersAsThePlainOneForEveryChangedByte) {
   }
 }
 
-TEST(BoardEquality, BoardsNeedNoAlignment) {
+TEST(BoardScan, OccupiedSquaresAreThoseHoldingAPiece) {
+  for (const BoardSquares& board : PlayedBoards()) {
+    const std::uint64_t occupied = OccupiedSquaresPortable(board);
+    for (int i = 0; i < 64; ++i) {
+      ASSERT_EQ((occupied >> i) & 1, board[i].HoldsPiece() ? 1u : 0u) << i;
+    }
+  }
+}
+
+TEST(BoardScan, TheFirstPieceOnALineIsTheOneTheWalkFinds) {
+  for (const BoardSquares& board : PlayedBoards()) {
+    const std::uint64_t occupied = OccupiedSquares(board);
+    for (int from = 0; from < 64; ++from) {
+      for (std::size_t line = 0; line < attack_lines::kLines.size(); ++line) {
+        ASSERT_EQ(attack_lines::FirstPieceOnLine(occupied, from, line),
+                  FirstPieceAlong(board, from, attack_lines::kRays[from][line]))
+            << from << " " << line;
+      }
+    }
+  }
+}
+
+TEST(BoardScan, BoardsNeedNoAlignment) {
   // One buffer, the second board at every offset from the first.
   std::array<unsigned char, 2 * sizeof(BoardSquares) + 64> buffer{};
   std::mt19937 rng(11);
