@@ -31,12 +31,12 @@ bool SameBoardPortable(const BoardSquares& a, const BoardSquares& b) {
   return differ == 0;
 }
 
-std::uint64_t OccupiedSquaresPortable(const BoardSquares& board) {
-  std::uint64_t occupied = 0;
+std::uint64_t SquaresWithPiecePortable(const BoardSquares& board, PieceKind kind) {
+  std::uint64_t squares = 0;
   for (std::size_t i = 0; i < board.size(); ++i) {
-    occupied |= std::uint64_t{board[i].HoldsPiece()} << i;
+    squares |= std::uint64_t{board[i].piece == kind} << i;
   }
-  return occupied;
+  return squares;
 }
 
 namespace {
@@ -56,16 +56,17 @@ __attribute__((target("avx2"))) bool SameBoardAvx2(const BoardSquares& a, const 
   return _mm256_testz_si256(differ, differ) != 0;
 }
 
-// The zero bytes of a 64-byte third of the board, bit j for byte j.
-__attribute__((target("avx2"))) std::uint64_t ZeroBytes(const unsigned char* third) {
-  const __m256i zero = _mm256_setzero_si256();
+// The bytes of a 64-byte third of the board equal to `value`'s bytes, bit j
+// for byte j.
+__attribute__((target("avx2"))) std::uint64_t EqualBytes(const unsigned char* third,
+                                                         __m256i value) {
   const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(third));
   const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(third + 32));
-  const auto lowZero =
-      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, zero)));
-  const auto highZero =
-      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, zero)));
-  return lowZero | (std::uint64_t{highZero} << 32);
+  const auto lowEqual =
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, value)));
+  const auto highEqual =
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, value)));
+  return lowEqual | (std::uint64_t{highEqual} << 32);
 }
 
 // The piece bytes of each third of the board: bytes 0, 3, ..., 63 (squares
@@ -73,11 +74,13 @@ __attribute__((target("avx2"))) std::uint64_t ZeroBytes(const unsigned char* thi
 constexpr std::uint64_t kPieceBytes[3] = {0x9249249249249249ULL, 0x4924924924924924ULL,
                                           0x2492492492492492ULL};
 
-__attribute__((target("avx2,bmi2"))) std::uint64_t OccupiedSquaresAvx2(const BoardSquares& board) {
+__attribute__((target("avx2,bmi2"))) std::uint64_t SquaresWithPieceAvx2(const BoardSquares& board,
+                                                                        PieceKind kind) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(board.data());
-  const std::uint64_t first = _pext_u64(~ZeroBytes(bytes), kPieceBytes[0]);
-  const std::uint64_t second = _pext_u64(~ZeroBytes(bytes + 64), kPieceBytes[1]);
-  const std::uint64_t third = _pext_u64(~ZeroBytes(bytes + 128), kPieceBytes[2]);
+  const __m256i value = _mm256_set1_epi8(static_cast<char>(kind));
+  const std::uint64_t first = _pext_u64(EqualBytes(bytes, value), kPieceBytes[0]);
+  const std::uint64_t second = _pext_u64(EqualBytes(bytes + 64, value), kPieceBytes[1]);
+  const std::uint64_t third = _pext_u64(EqualBytes(bytes + 128, value), kPieceBytes[2]);
   return first | (second << 22) | (third << 43);
 }
 
@@ -85,7 +88,7 @@ __attribute__((target("avx2,bmi2"))) std::uint64_t OccupiedSquaresAvx2(const Boa
 
 struct Scans {
   bool (*same)(const BoardSquares&, const BoardSquares&);
-  std::uint64_t (*occupied)(const BoardSquares&);
+  std::uint64_t (*withPiece)(const BoardSquares&, PieceKind);
 };
 
 // Chosen before main runs.
@@ -95,16 +98,18 @@ const Scans kScans = [] {
   // processor.
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2")) {
-    return Scans{SameBoardAvx2, OccupiedSquaresAvx2};
+    return Scans{SameBoardAvx2, SquaresWithPieceAvx2};
   }
 #endif
-  return Scans{SameBoardPortable, OccupiedSquaresPortable};
+  return Scans{SameBoardPortable, SquaresWithPiecePortable};
 }();
 
 }  // namespace
 
 bool SameBoard(const BoardSquares& a, const BoardSquares& b) { return kScans.same(a, b); }
 
-std::uint64_t OccupiedSquares(const BoardSquares& board) { return kScans.occupied(board); }
+std::uint64_t SquaresWithPiece(const BoardSquares& board, PieceKind kind) {
+  return kScans.withPiece(board, kind);
+}
 
 }  // namespace zorvex

@@ -4,6 +4,7 @@
 // without looking at pins or en-passant captures.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "chess/attack_lines.h"
@@ -175,9 +176,12 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
 }
 
 bool Position::IsMated(Colour colour) {
+  // The first square in index order with a king of the colour.
   Square king;
-  for (int i = 0; i < 64 && king.rank == 0; ++i) {
-    if (board[i].Holds(kKing, colour)) king = SquareOf(i % 8 + 1, i / 8 + 1);
+  for (std::uint64_t kings = SquaresWithPiece(board, kKing); kings != 0 && king.rank == 0;
+       kings &= kings - 1) {
+    const int i = std::countr_zero(kings);
+    if (board[i].colour == colour) king = SquareOf(i % 8 + 1, i / 8 + 1);
   }
   if (king.rank == 0) ReportError("9---Logic Error", 999, 5040);
 

@@ -156,8 +156,8 @@ bool TwoShare(const Candidates& found, bool byFile) {
   return false;
 }
 
-OriginResult ChooseCandidate(Position& pos, const SearchRequest& request, const Candidates& found,
-                             MoveError noneFound) {
+[[gnu::noinline]] OriginResult ChooseCandidate(Position& pos, const SearchRequest& request,
+                                               const Candidates& found, MoveError noneFound) {
   OriginResult result;
   const bool hinted = request.givenFile != 0 || request.givenRank != 0;
   if (found.count == 1) {

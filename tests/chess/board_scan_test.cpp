@@ -51,7 +51,9 @@ int FirstPieceAlong(const BoardSquares& board, int from, const attack_lines::Ray
 void ExpectBoth(const BoardSquares& a, const BoardSquares& b, bool expected) {
   ASSERT_EQ(SameBoardPortable(a, b), expected);
   ASSERT_EQ(SameBoard(a, b), expected);
-  ASSERT_EQ(OccupiedSquares(b), OccupiedSquaresPortable(b));
+  for (const PieceKind kind : {kNoPiece, kPawn, kKnight, kBishop, kRook, kQueen, kKing}) {
+    ASSERT_EQ(SquaresWithPiece(b, kind), SquaresWithPiecePortable(b, kind)) << int{kind};
+  }
 }
 
 TEST(BoardScan, FastPathsAnswerAsThePlainOnesForEveryChangedByte) {
@@ -74,11 +76,13 @@ TEST(BoardScan, FastPathsAnswerAsThePlainOnesForEveryChangedByte) {
   }
 }
 
-TEST(BoardScan, OccupiedSquaresAreThoseHoldingAPiece) {
+TEST(BoardScan, SquaresWithAPieceAreThoseWhosePieceByteIsIt) {
   for (const BoardSquares& board : PlayedBoards()) {
-    const std::uint64_t occupied = OccupiedSquaresPortable(board);
+    const std::uint64_t occupied = OccupiedSquares(board);
+    const std::uint64_t kings = SquaresWithPiecePortable(board, kKing);
     for (int i = 0; i < 64; ++i) {
       ASSERT_EQ((occupied >> i) & 1, board[i].HoldsPiece() ? 1u : 0u) << i;
+      ASSERT_EQ((kings >> i) & 1, board[i].piece == kKing ? 1u : 0u) << i;
     }
   }
 }
