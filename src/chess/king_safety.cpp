@@ -96,7 +96,7 @@ Square SquareOf(int file, int rank) {
 // Whether any enemy piece attacks the king on (kf, kr). The same tests as the
 // recording scan, in one pass: the first piece on each line also answers the
 // neighbour tests for the enemy king and pawns.
-bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
+[[gnu::always_inline]] inline bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   const int king = SquareIndex(kf, kr);
   const std::uint64_t occupied = OccupiedSquares(pos.board);
   for (std::size_t line = 0; line < attack_lines::kLines.size(); ++line) {
