@@ -4,6 +4,7 @@
 // (board_geometry.h).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -59,20 +60,70 @@ inline constexpr auto kLineBetween = [] {
   return between;
 }();
 
-// Whether the first piece on the line from the king's square attacks it: an
-// enemy queen or the line's own slider, or, next to the king, the enemy king
-// or an enemy pawn that takes towards it.
-inline bool RayAttacks(const Position& pos, int king, const Ray& ray, Colour enemy) {
+// The squares a knight on a square reaches, in the order of kKnightSquares.
+struct KnightSquares {
+  std::array<std::int8_t, 8> index{};
+  std::int8_t count = 0;
+};
+
+inline constexpr auto kKnightTargets = [] {
+  std::array<KnightSquares, 64> targets{};
+  for (int index = 0; index < 64; ++index) {
+    KnightSquares& squares = targets[index];
+    for (const Step& step : kKnightSquares) {
+      const int file = FileOfIndex(index) + step.file;
+      const int rank = RankOfIndex(index) + step.rank;
+      if (OnBoard(file, rank))
+        squares.index[squares.count++] = static_cast<std::int8_t>(SquareIndex(file, rank));
+    }
+  }
+  return targets;
+}();
+
+// For each square and line, the bits (square indices) of the squares on the
+// line, the start excluded.
+inline constexpr auto kLineSquares = [] {
+  std::array<std::array<std::uint64_t, 8>, 64> squares{};
+  for (int index = 0; index < 64; ++index) {
+    for (std::size_t line = 0; line < kLines.size(); ++line) {
+      const Ray& ray = kRays[index][line];
+      for (int n = 1, at = index + ray.delta; n <= ray.length; ++n, at += ray.delta) {
+        squares[index][line] |= std::uint64_t{1} << at;
+      }
+    }
+  }
+  return squares;
+}();
+
+// The index of the first square along the line from square `from`, the start
+// excluded, that holds a piece, or -1 when the line leaves the board first;
+// `occupied` has the bits of the squares holding a piece (OccupiedSquares).
+// Along a line the indices only grow or only shrink, so the nearest piece is
+// the lowest or the highest bit.
+inline int FirstPieceOnLine(std::uint64_t occupied, int from, std::size_t line) {
+  const std::uint64_t on = occupied & kLineSquares[from][line];
+  if (on == 0) return -1;
+  return kRays[from][line].delta > 0 ? std::countr_zero(on) : 63 - std::countl_zero(on);
+}
+
+// Whether `square`, the first piece on the line `ray` from a king, attacks
+// it: an enemy queen or the line's own slider, or, when `adjacent` to the
+// king, the enemy king or an enemy pawn that takes towards it.
+inline bool FirstPieceAttacks(const BoardSquare& square, const Ray& ray, bool adjacent,
+                              Colour enemy) {
+  if (square.colour != enemy) return false;
   const PieceKind slider = ray.diagonal ? kBishop : kRook;
-  const int pawnStep = BehindStep(enemy);
+  if (square.piece == kQueen || square.piece == slider) return true;
+  return adjacent && (square.piece == kKing ||
+                      (square.piece == kPawn && ray.rankStep == BehindStep(enemy) && ray.diagonal));
+}
+
+// Whether the first piece on the line from the king's square attacks it.
+inline bool RayAttacks(const Position& pos, int king, const Ray& ray, Colour enemy) {
   const BoardSquare* square = &pos.board[king];
   for (int n = 1; n <= ray.length; ++n) {
     square += ray.delta;
-    if (square->piece == kNoPiece) continue;
-    if (square->colour != enemy) return false;
-    if (square->piece == kQueen || square->piece == slider) return true;
-    return n == 1 && (square->piece == kKing ||
-                      (square->piece == kPawn && ray.rankStep == pawnStep && ray.diagonal));
+    if (square->piece != kNoPiece) return FirstPieceAttacks(*square, ray, n == 1, enemy);
   }
   return false;
 }

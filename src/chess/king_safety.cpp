@@ -4,9 +4,11 @@
 // without looking at pins or en-passant captures.
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "chess/attack_lines.h"
+#include "chess/board_scan.h"
 #include "chess/position.h"
 #include "errors/error_report.h"
 
@@ -33,13 +35,17 @@ bool AnySliderReaches(const Position& pos, Square t, Colour c) {
          SliderReaches(pos, t, c, kStraightRays, kRook);
 }
 
-bool KnightReaches(const Position& pos, Square t, Colour c) {
-  for (const Step& step : kKnightSquares) {
-    const int file = t.file + step.file;
-    const int rank = t.rank + step.rank;
-    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, c)) return true;
+// Whether a knight of colour c stands a knight's move from square `at`.
+bool KnightNear(const Position& pos, int at, Colour c) {
+  const attack_lines::KnightSquares& knights = attack_lines::kKnightTargets[at];
+  for (int i = 0; i < knights.count; ++i) {
+    if (pos.board[knights.index[i]].Holds(kKnight, c)) return true;
   }
   return false;
+}
+
+bool KnightReaches(const Position& pos, Square t, Colour c) {
+  return KnightNear(pos, SquareIndex(t.file, t.rank), c);
 }
 
 bool PawnCaptureReaches(const Position& pos, Square t, Colour c) {
@@ -90,17 +96,18 @@ Square SquareOf(int file, int rank) {
 // Whether any enemy piece attacks the king on (kf, kr). The same tests as the
 // recording scan, in one pass: the first piece on each line also answers the
 // neighbour tests for the enemy king and pawns.
-bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
+[[gnu::always_inline]] inline bool AnyAttacker(const Position& pos, int kf, int kr, Colour enemy) {
   const int king = SquareIndex(kf, kr);
-  for (const attack_lines::Ray& ray : attack_lines::kRays[king]) {
-    if (attack_lines::RayAttacks(pos, king, ray, enemy)) return true;
+  const std::uint64_t occupied = OccupiedSquares(pos.board);
+  for (std::size_t line = 0; line < attack_lines::kLines.size(); ++line) {
+    const attack_lines::Ray& ray = attack_lines::kRays[king][line];
+    const int first = attack_lines::FirstPieceOnLine(occupied, king, line);
+    if (first >= 0 &&
+        attack_lines::FirstPieceAttacks(pos.board[first], ray, first == king + ray.delta, enemy)) {
+      return true;
+    }
   }
-  for (const Step& step : kKnightSquares) {
-    const int file = kf + step.file;
-    const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, enemy)) return true;
-  }
-  return false;
+  return KnightNear(pos, king, enemy);
 }
 
 }  // namespace
@@ -160,18 +167,21 @@ bool Position::IsKingAttacked(bool recordAttackers, Colour colour) {
     if (square.Holds(kKing, enemy)) add(kKing, file, rank);
     if (square.Holds(kPawn, enemy) && step.rank == pawnStep) add(kPawn, file, rank);
   }
-  for (const Step& step : kKnightSquares) {
-    const int file = kf + step.file;
-    const int rank = kr + step.rank;
-    if (OnBoard(file, rank) && At(file, rank).Holds(kKnight, enemy)) add(kKnight, file, rank);
+  const attack_lines::KnightSquares& knights = attack_lines::kKnightTargets[SquareIndex(kf, kr)];
+  for (int i = 0; i < knights.count; ++i) {
+    const int at = knights.index[i];
+    if (board[at].Holds(kKnight, enemy)) add(kKnight, FileOfIndex(at), RankOfIndex(at));
   }
   return found;
 }
 
 bool Position::IsMated(Colour colour) {
+  // The first square in index order with a king of the colour.
   Square king;
-  for (int i = 0; i < 64 && king.rank == 0; ++i) {
-    if (board[i].Holds(kKing, colour)) king = SquareOf(i % 8 + 1, i / 8 + 1);
+  for (std::uint64_t kings = SquaresWithPiece(board, kKing); kings != 0 && king.rank == 0;
+       kings &= kings - 1) {
+    const int i = std::countr_zero(kings);
+    if (board[i].colour == colour) king = SquareOf(i % 8 + 1, i / 8 + 1);
   }
   if (king.rank == 0) ReportError("9---Logic Error", 999, 5040);
 
@@ -185,7 +195,9 @@ bool Position::IsMated(Colour colour) {
     At(file, rank) = keptKing;
     At(king.file, king.rank) = BoardSquare{};
     KingSquareOf(colour) = SquareOf(file, rank);
-    const bool attacked = IsKingAttacked(false, colour);
+    // The attack test itself: the king square it would check is this one.
+    attackerCount = 0;
+    const bool attacked = AnyAttacker(*this, file, rank, Opponent(colour));
     At(file, rank) = keptTarget;
     At(king.file, king.rank) = keptKing;
     KingSquareOf(colour) = king;

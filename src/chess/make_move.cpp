@@ -3,9 +3,9 @@
 
 #include <cassert>
 #include <cstdlib>
-#include <cstring>
 
 #include "chess/attack_lines.h"
+#include "chess/board_scan.h"
 #include "chess/en_passant_marks.h"
 #include "chess/position.h"
 
@@ -120,8 +120,7 @@ void Position::MakeMove() {
   // The board before the move, to put back if it is rejected, is the memo's;
   // when the memo showed another board, it shows nothing until the move is
   // made.
-  const bool fromMemo =
-      kingMemo.valid && std::memcmp(board.data(), kingMemo.board.data(), sizeof board) == 0;
+  const bool fromMemo = kingMemo.valid && SameBoard(board, kingMemo.board);
   if (!fromMemo) {
     kingMemo.board = board;
     kingMemo.valid = false;

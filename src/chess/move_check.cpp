@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "chess/attack_lines.h"
+#include "chess/board_scan.h"
 #include "chess/position.h"
 #include "chess/square_text.h"
 #include "errors/error_report.h"
@@ -154,8 +156,8 @@ bool TwoShare(const Candidates& found, bool byFile) {
   return false;
 }
 
-OriginResult ChooseCandidate(Position& pos, const SearchRequest& request, const Candidates& found,
-                             MoveError noneFound) {
+[[gnu::noinline]] OriginResult ChooseCandidate(Position& pos, const SearchRequest& request,
+                                               const Candidates& found, MoveError noneFound) {
   OriginResult result;
   const bool hinted = request.givenFile != 0 || request.givenRank != 0;
   if (found.count == 1) {
@@ -189,47 +191,51 @@ OriginResult ChooseCandidate(Position& pos, const SearchRequest& request, const 
   return result;
 }
 
-// The first piece on each ray is a candidate when it matches. Behind a blocker
-// a matching piece only counts as seen, which decides the code when there is
-// no candidate at all, so those walks are made only then.
+// The one candidate without a hint needs none of ChooseCandidate's tests.
+OriginResult ChooseAmong(Position& pos, const SearchRequest& request, const Candidates& found,
+                         MoveError noneFound) {
+  if (found.count == 1 && request.givenFile == 0 && request.givenRank == 0) {
+    return OriginResult{found.list[0]};
+  }
+  return ChooseCandidate(pos, request, found, noneFound);
+}
+
+// The first piece on each line is a candidate when it matches. Behind a
+// blocker a matching piece only counts as seen, which decides the code when
+// there is no candidate at all, so those walks are made only then. The lines
+// are those of attack_lines::kRays: the diagonals, then the straight lines.
 OriginResult FindSliderOrigin(Position& pos, const SearchRequest& request) {
-  const int file = request.target.file;
-  const int rank = request.target.rank;
+  const int target = SquareIndex(request.target.file, request.target.rank);
+  const std::size_t firstLine = request.kind == kRook ? 4 : 0;
+  const std::size_t endLine = request.kind == kBishop ? 4 : 8;
+  const std::uint64_t occupied = OccupiedSquares(pos.board);
   Candidates found;
-  std::array<int, 8> blockers{};  // per ray, the first piece when it is no candidate
-  std::array<Step, 8> rays{};
-  int rayCount = 0;
-  const auto search = [&](const std::array<Step, 4>& table) {
-    for (const Step& step : table) {
-      const int first = pos.FirstPieceOnRay(file, rank, step);
-      const bool candidate = first >= 0 && pos.board[first].Holds(request.kind, request.side);
-      if (candidate) found.Add(FileOfIndex(first), RankOfIndex(first));
-      rays[rayCount] = step;
-      blockers[rayCount++] = candidate ? -1 : first;
-    }
-  };
-  if (request.kind != kRook) search(kDiagonalRays);
-  if (request.kind != kBishop) search(kStraightRays);
-  if (found.count > 0) return ChooseCandidate(pos, request, found, kNoMoveError);
-  for (int r = 0; r < rayCount && !found.seen; ++r) {
-    for (int at = blockers[r]; at >= 0 && !found.seen;
-         at = pos.FirstPieceOnRay(FileOfIndex(at), RankOfIndex(at), rays[r])) {
+  std::array<int, 8> blockers{};  // per line, the first piece when it is no candidate
+  for (std::size_t line = firstLine; line < endLine; ++line) {
+    const int first = attack_lines::FirstPieceOnLine(occupied, target, line);
+    const bool candidate = first >= 0 && pos.board[first].Holds(request.kind, request.side);
+    if (candidate) found.Add(FileOfIndex(first), RankOfIndex(first));
+    blockers[line] = candidate ? -1 : first;
+  }
+  if (found.count > 0) return ChooseAmong(pos, request, found, kNoMoveError);
+  for (std::size_t line = firstLine; line < endLine && !found.seen; ++line) {
+    for (int at = blockers[line]; at >= 0 && !found.seen;
+         at = attack_lines::FirstPieceOnLine(occupied, at, line)) {
       found.seen = pos.board[at].Holds(request.kind, request.side);
     }
   }
-  return ChooseCandidate(pos, request, found, found.seen ? kWayBlocked : kNoPieceReachesTarget);
+  return ChooseAmong(pos, request, found, found.seen ? kWayBlocked : kNoPieceReachesTarget);
 }
 
 OriginResult FindKnightOrigin(Position& pos, const SearchRequest& request) {
   Candidates found;
-  for (const Step& step : kKnightSquares) {
-    const int file = request.target.file + step.file;
-    const int rank = request.target.rank + step.rank;
-    if (OnBoard(file, rank) && pos.At(file, rank).Holds(kKnight, request.side)) {
-      found.Add(file, rank);
-    }
+  const attack_lines::KnightSquares& knights =
+      attack_lines::kKnightTargets[SquareIndex(request.target.file, request.target.rank)];
+  for (int i = 0; i < knights.count; ++i) {
+    const int at = knights.index[i];
+    if (pos.board[at].Holds(kKnight, request.side)) found.Add(FileOfIndex(at), RankOfIndex(at));
   }
-  return ChooseCandidate(pos, request, found, kNoPieceReachesTarget);
+  return ChooseAmong(pos, request, found, kNoPieceReachesTarget);
 }
 
 OriginResult FindKingOrigin(const Position& pos, const SearchRequest& request) {

@@ -1,6 +1,7 @@
 // Reading one move token into the position's current move: the strict,
 // case-sensitive syntax. Nothing here looks at the board.
 
+#include <cstring>
 #include <string_view>
 
 #include "chess/position.h"
@@ -123,7 +124,13 @@ void ParseSuffix(std::string_view rest, Move& move) {
 
 bool Position::ParseMove(std::string_view text) {
   const std::string_view token = text.substr(0, kMaxTokenLength);
-  moveText.assign(token);
+  // A text as long as the last one takes its place without the library's
+  // general replace.
+  if (moveText.size() == token.size()) {
+    std::memcpy(moveText.data(), token.data(), token.size());
+  } else {
+    moveText.assign(token);
+  }
   move = Move{};
   move.side = SideToMove();
 
