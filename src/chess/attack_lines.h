@@ -62,8 +62,8 @@ inline constexpr auto kLineBetween = [] {
 
 // The squares a knight on a square reaches, in the order of kKnightSquares.
 struct KnightSquares {
-  std::array<std::int8_t, 8> index{};
-  std::int8_t count = 0;
+  std::array<std::uint8_t, 8> index{};
+  std::uint8_t count = 0;
 };
 
 inline constexpr auto kKnightTargets = [] {
@@ -74,7 +74,7 @@ inline constexpr auto kKnightTargets = [] {
       const int file = FileOfIndex(index) + step.file;
       const int rank = RankOfIndex(index) + step.rank;
       if (OnBoard(file, rank))
-        squares.index[squares.count++] = static_cast<std::int8_t>(SquareIndex(file, rank));
+        squares.index[squares.count++] = static_cast<std::uint8_t>(SquareIndex(file, rank));
     }
   }
   return targets;
