@@ -123,11 +123,15 @@ void CollectionTarget(Input data) {
   scope.RunUntilHalt([&] {
     const std::string path = WriteInputFile(data);
     CompareWithTheWindowsReading(path);
-    // On one thread the file is read game by game, on more in chunks.
+    // On one thread the file is read game by game, on more in chunks: small
+    // ones, to cut it in many places, and those the threads choose.
     CheckOptions one;
     CheckOptions more;
     more.jobs = kChunkedFromWorkers;
-    if (!Same(Check(path, one), Check(path, more))) {
+    CheckOptions small = more;
+    small.batchText = 512;
+    const Checked serial = Check(path, one);
+    if (!Same(serial, Check(path, more)) || !Same(serial, Check(path, small))) {
       Fault("the check of the file in chunks on threads differs from its check on one");
     }
     CheckTheCleanedCopy(path);

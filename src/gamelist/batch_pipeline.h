@@ -36,14 +36,15 @@ class BatchStages {
 
 // Batches in flight per thread: one being processed and one waiting.
 inline constexpr int kBatchesPerWorker = 2;
+// The batches in flight at most on `jobs` threads.
+constexpr int BatchWindow(int jobs) { return kBatchesPerWorker * jobs + 2; }
 
 namespace batch_detail {
 
 template <class Batch>
 class Run {
  public:
-  Run(BatchStages<Batch>& stages, int jobs)
-      : stages_(stages), window_(kBatchesPerWorker * jobs + 2) {
+  Run(BatchStages<Batch>& stages, int jobs) : stages_(stages), window_(BatchWindow(jobs)) {
     for (int worker = 1; worker < jobs; ++worker) {
       threads_.emplace_back([this, worker] { Work(worker); });
     }

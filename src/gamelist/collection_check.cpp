@@ -34,6 +34,13 @@ struct CheckBatch {
   }
 };
 
+// What a batch holds for each character of game text: the text as read and
+// as split, and the colour and key of each position (about as many bytes as
+// a move takes in the text); with the positions' text, about seven times as
+// many again.
+constexpr std::size_t kHeldWithValues = 3;
+constexpr std::size_t kHeldWithLines = 11;
+
 // One replaying thread's own position and work areas.
 class CheckWorker {
  public:
@@ -88,7 +95,12 @@ class CheckStages final : public BatchStages<CheckBatch> {
  public:
   CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
               const PositionWriterMaker& makeWriter)
-      : reader_(file, options.reading, std::max(options.jobs, 1), options.onlyGame),
+      : reader_(file, options.reading, std::max(options.jobs, 1),
+                options.batchText > 0
+                    ? options.batchText
+                    : BatchReader::BatchText(options.jobs,
+                                             makeWriter ? kHeldWithLines : kHeldWithValues),
+                options.onlyGame),
         listener_(listener) {
     FillKeyWeights(weights_);
     check_.signature = kFnvOffsetBasis;

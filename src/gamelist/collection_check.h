@@ -31,6 +31,9 @@ struct CheckOptions {
   std::int64_t onlyGame = 0;
   // Threads that replay; below 2 everything runs on the calling thread.
   int jobs = 1;
+  // The characters of game text read for each batch of work; 0 chooses them
+  // from the threads and what the check keeps of each position.
+  std::size_t batchText = 0;
 };
 
 // Takes what the check finds, in file order, on one thread at a time (not

@@ -14,6 +14,10 @@ namespace zorvex {
 
 namespace {
 
+// What a batch holds for each character of game text: the text as read, as
+// split and as cleaned.
+constexpr std::size_t kHeldPerCharacter = 3;
+
 struct CleanBatch {
   ReadGames read;
   // One per game of read.games: kept with its stored text, or dropped.
@@ -37,7 +41,10 @@ struct CleanBatch {
 class CleanStages final : public BatchStages<CleanBatch> {
  public:
   CleanStages(TextFile& input, TextFile& output, const CleaningReport& report, int workers)
-      : reader_(input, {0, kCleaningTextLimit}, workers), output_(output), report_(report) {
+      : reader_(input, {0, kCleaningTextLimit}, workers,
+                BatchReader::BatchText(workers, kHeldPerCharacter)),
+        output_(output),
+        report_(report) {
     for (int w = 0; w < workers; ++w) cleaners_.push_back(std::make_unique<GameCleaner>());
   }
 

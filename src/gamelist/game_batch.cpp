@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "errors/io_result.h"
+#include "gamelist/batch_pipeline.h"
 #include "pgn/game_reading.h"
 #include "pgn/result_tokens.h"
 
@@ -123,18 +124,20 @@ void ReadGames::Add(std::int64_t number, const GameView& game) {
   texts.append(game.text);
 }
 
-std::size_t BatchReader::BatchText(int jobs) {
-  constexpr std::size_t kMost = std::size_t{32} << 10;
+std::size_t BatchReader::BatchText(int jobs, std::size_t heldPerCharacter) {
+  constexpr std::size_t kMost = std::size_t{256} << 10;
   constexpr std::size_t kLeast = std::size_t{8} << 10;
-  constexpr std::size_t kInFlight = std::size_t{1} << 20;
-  return std::clamp(kInFlight / static_cast<std::size_t>(std::max(jobs, 1)), kLeast, kMost);
+  constexpr std::size_t kInFlight = std::size_t{16} << 20;
+  const auto batches = static_cast<std::size_t>(BatchWindow(std::max(jobs, 1)));
+  return std::clamp(kInFlight / (batches * std::max<std::size_t>(heldPerCharacter, 1)), kLeast,
+                    kMost);
 }
 
 BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, int workers,
-                         std::int64_t onlyGame)
+                         std::size_t batchText, std::int64_t onlyGame)
     : file_(file),
       limits_(limits),
-      batchText_(BatchText(workers)),
+      batchText_(std::max<std::size_t>(batchText, 1)),
       onlyGame_(onlyGame),
       gameByGame_(limits.maxGames > 0 || onlyGame > 0 || workers < kChunkedFromWorkers) {
   if (gameByGame_) {

@@ -84,15 +84,19 @@ inline constexpr int kChunkedFromWorkers = 4;
 // Prepare on any thread, for each batch once Fill is done with it.
 class BatchReader {
  public:
-  // For `jobs` threads, each with kBatchesPerWorker batches in flight, the
-  // characters of game text a batch holds: the most a thread replays at once
-  // without waiting, and, with all the threads' batches and what their
-  // replay writes, a few tens of MB whatever their number.
-  static std::size_t BatchText(int jobs);
+  // For `jobs` threads, with BatchWindow(jobs) batches in flight, the
+  // characters of game text a batch holds when a batch takes `heldPerCharacter`
+  // bytes for each of them (the text as read and as split, and what its
+  // games' processing writes): as much as a thread may work on without
+  // waiting, since every batch passes one filling thread, and a few tens of
+  // MB in all whatever the number of threads.
+  static std::size_t BatchText(int jobs, std::size_t heldPerCharacter);
 
-  // onlyGame above 0: only that game is kept, and reading ends after it.
-  // `workers` Prepare at the same time at most, each with its own number.
-  BatchReader(TextFile& file, const ReadingLimits& limits, int workers, std::int64_t onlyGame = 0);
+  // A batch takes about `batchText` characters of game text. onlyGame above
+  // 0: only that game is kept, and reading ends after it. `workers` Prepare
+  // at the same time at most, each with its own number.
+  BatchReader(TextFile& file, const ReadingLimits& limits, int workers, std::size_t batchText,
+              std::int64_t onlyGame = 0);
   ~BatchReader();
   BatchReader(const BatchReader&) = delete;
   BatchReader& operator=(const BatchReader&) = delete;

@@ -143,10 +143,14 @@ TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
   serial.reading.maxGames = std::numeric_limits<std::int64_t>::max();
   const CollectionCheck expected = CheckText(text, serial, gameByGame);
   EXPECT_EQ(expected.games, 300);
-  for (const int jobs : {kChunkedFromWorkers, 8}) {
+  // Small batches cut the text in many places, and the threads' own.
+  for (const auto& [jobs, batchText] :
+       {std::pair{kChunkedFromWorkers, std::size_t{8} << 10}, std::pair{8, std::size_t{0}}}) {
     SCOPED_TRACE(jobs);
     Transcript chunked;
-    const CollectionCheck check = CheckText(text, OnThreads(jobs), chunked);
+    CheckOptions options = OnThreads(jobs);
+    options.batchText = batchText;
+    const CollectionCheck check = CheckText(text, options, chunked);
     EXPECT_EQ(FirstDifference(chunked.positions, gameByGame.positions), "");
     EXPECT_EQ(chunked.heard, gameByGame.heard);
     EXPECT_EQ(check.gamesStored, expected.gamesStored);
