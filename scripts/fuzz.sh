@@ -16,6 +16,8 @@
 # instrumentation, and the lines of src/ it reaches are reported
 # (build/fuzz/coverage/<target>.txt holds the report by file).
 # The script exits non-zero when a target found a fault in this run.
+# FUZZ_BUILD_JOBS sets the parallel jobs of the builds (default: every
+# processor), for a machine others are using too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,6 +29,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
 build=${ZORVEX_FUZZ_BUILD:-$root/build/fuzz}
+build_jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 
 install_packages() {
   local missing=()
@@ -59,10 +62,10 @@ build_targets() {
   [ -n "${ZORVEX_SAMPLES_DIR:-}" ] && samples_setting=("-DZORVEX_SAMPLES_DIR=$ZORVEX_SAMPLES_DIR")
   CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZORVEX_WERROR=ON "${samples_setting[@]}" >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake --build "$build" -j "$build_jobs"
   CC=clang CXX=clang++ cmake -S fuzz -B "$build/coverage" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZORVEX_WERROR=ON -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
-  cmake --build "$build/coverage" -j "$(nproc)"
+  cmake --build "$build/coverage" -j "$build_jobs"
   samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
 }
 
