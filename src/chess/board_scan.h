@@ -2,9 +2,9 @@
 // Whole-board looks that the rules take on every ply: whether two boards hold
 // the same 192 bytes (is the making of a move's memo still the board?) and
 // which squares hold a piece of a kind (for the searches along lines and for
-// the kings). Each has a plain
-// form for any processor and a faster one chosen once at start where the
-// processor has the instructions; both give the same answers.
+// the kings). Each has a plain form for any processor and a faster one chosen
+// once at start where the processor has the instructions; both give the same
+// answers.
 
 #include <array>
 #include <cstdint>
