@@ -199,26 +199,33 @@ std::ptrdiff_t DiskTextFile::LineEnd() const {
   return p - begin;
 }
 
+bool DiskTextFile::TakeWholeLine(std::size_t capacity, std::string_view& line) {
+  if (pos_ >= end_) return false;
+  const std::ptrdiff_t stop = LineEnd();
+  // A CR that ends the block may have its LF in the next one.
+  if (stop + 1 >= end_) return false;
+  line = std::string_view(block_.get() + pos_,
+                          std::min(static_cast<std::size_t>(stop - pos_), capacity));
+  pos_ = stop + 1;
+  if (block_[static_cast<std::size_t>(stop)] == '\r' &&
+      block_[static_cast<std::size_t>(pos_)] == '\n') {
+    ++pos_;
+  }
+  return true;
+}
+
 int DiskTextFile::DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
                                   bool& atEnd) {
-  // A line that lies whole in the block, its line end included, goes over at
-  // once; the rest the long way.
-  if (pos_ < end_) {
-    const std::ptrdiff_t stop = LineEnd();
-    if (stop + 1 < end_) {
-      stored = std::min(static_cast<std::size_t>(stop - pos_), capacity);
-      std::memcpy(buffer, block_.get() + pos_, stored);
-      pos_ = stop + 1;
-      if (block_[static_cast<std::size_t>(stop)] == '\r' &&
-          block_[static_cast<std::size_t>(pos_)] == '\n') {
-        ++pos_;
-      }
-      if (pos_ < end_) {
-        atEnd = false;
-        return 0;
-      }
-      return DoAtEnd(atEnd);
+  // A line that lies whole in the block goes over at once; the rest the long
+  // way.
+  if (std::string_view line; TakeWholeLine(capacity, line)) {
+    stored = line.size();
+    std::memcpy(buffer, line.data(), stored);
+    if (pos_ < end_) {
+      atEnd = false;
+      return 0;
     }
+    return DoAtEnd(atEnd);
   }
   if (const int code = DoReadLine(buffer, capacity, stored); code != 0) return code;
   return DoAtEnd(atEnd);
@@ -249,20 +256,8 @@ int DiskTextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ende
   std::unique_ptr<char[]> line;
   for (;;) {
     if (const int code = DoAtEnd(ended); code != 0 || ended) return code;
-    const std::ptrdiff_t stop = LineEnd();
-    const auto length = static_cast<std::size_t>(stop - pos_);
-    // A CR that ends the block may have its LF in the next one; a line that
-    // goes on there, or past the capacity, goes the long way.
-    const bool whole = stop + 1 < end_ && length <= capacity;
     std::string_view taken;
-    if (whole) {
-      taken = std::string_view(block_.get() + pos_, length);
-      pos_ = stop + 1;
-      if (block_[static_cast<std::size_t>(stop)] == '\r' &&
-          block_[static_cast<std::size_t>(pos_)] == '\n') {
-        ++pos_;
-      }
-    } else {
+    if (!TakeWholeLine(capacity, taken)) {
       if (!line) line = std::make_unique<char[]>(capacity);
       std::size_t stored = 0;
       if (const int code = DoReadLine(line.get(), capacity, stored); code != 0) return code;

@@ -132,6 +132,10 @@ class DiskTextFile final : public TextFile {
   int FillBlock();
   // Position of the next CR or LF at or after pos_ in the block, or end_.
   std::ptrdiff_t LineEnd() const;
+  // When the line at pos_ lies whole in the block, its line end included,
+  // moves past it and gives its first `capacity` characters where they stand;
+  // false, and nothing moved, when it goes on past the block.
+  bool TakeWholeLine(std::size_t capacity, std::string_view& line);
 
   const Source source_;
   std::FILE* file_ = nullptr;
