@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "gamelist/board_difference.h"
+#include "chess/board_scan.h"
 
 namespace zorvex {
 

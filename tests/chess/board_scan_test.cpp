@@ -46,11 +46,34 @@ int FirstPieceAlong(const BoardSquares& board, int from, const attack_lines::Ray
   return -1;
 }
 
-// Whether both comparisons give `expected` for the two boards, and both
-// forms of the occupied squares agree on the second.
+// Every square's three bytes compared one by one.
+std::uint64_t SquaresThatDiffer(const std::uint8_t* now, const std::uint8_t* before) {
+  std::uint64_t squares = 0;
+  for (int square = 0; square < 64; ++square) {
+    if (std::memcmp(now + 3 * square, before + 3 * square, 3) != 0) {
+      squares |= std::uint64_t{1} << square;
+    }
+  }
+  return squares;
+}
+
+void ExpectChangedSquares(const std::uint8_t* now, const std::uint8_t* before) {
+  const std::uint64_t expected = SquaresThatDiffer(now, before);
+  ASSERT_EQ(ChangedSquares(now, before), expected);
+  ASSERT_EQ(ChangedSquaresPortable(now, before), expected);
+}
+
+const std::uint8_t* Bytes(const BoardSquares& board) {
+  return reinterpret_cast<const std::uint8_t*>(board.data());
+}
+
+// Whether both comparisons give `expected` for the two boards and name the
+// squares that differ, and both forms of the occupied squares agree on the
+// second.
 void ExpectBoth(const BoardSquares& a, const BoardSquares& b, bool expected) {
   ASSERT_EQ(SameBoardPortable(a, b), expected);
   ASSERT_EQ(SameBoard(a, b), expected);
+  ExpectChangedSquares(Bytes(b), Bytes(a));
   for (const PieceKind kind : {kNoPiece, kPawn, kKnight, kBishop, kRook, kQueen, kKing}) {
     ASSERT_EQ(SquaresWithPiece(b, kind), SquaresWithPiecePortable(b, kind)) << int{kind};
   }
@@ -73,6 +96,21 @@ TEST(BoardScan, FastPathsAnswerAsThePlainOnesForEveryChangedByte) {
     }
     const BoardSquares& next = boards[(i + 1) % boards.size()];
     ExpectBoth(board, next, std::memcmp(board.data(), next.data(), sizeof board) == 0);
+  }
+}
+
+// A few bytes of any square changed at a time, squares side by side and far
+// apart among them.
+TEST(BoardScan, ChangedSquaresAreThoseWithAByteThatDiffers) {
+  std::mt19937 random(11);
+  std::array<std::uint8_t, 192> before{};
+  for (int round = 0; round < 2000; ++round) {
+    std::array<std::uint8_t, 192> now = before;
+    for (int change = static_cast<int>(random() % 6); change > 0; --change) {
+      now[random() % 192] = static_cast<std::uint8_t>(random());
+    }
+    ExpectChangedSquares(now.data(), before.data());
+    before = now;
   }
 }
 

@@ -2,48 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
-#include "gamelist/board_difference.h"
+#include "chess/board_scan.h"
 
 namespace zorvex {
 namespace {
 
-// Every square's three bytes compared one by one.
-std::uint64_t ChangedSquaresOneByOne(const std::uint8_t* now, const std::uint8_t* before) {
-  std::uint64_t squares = 0;
-  for (int square = 0; square < 64; ++square) {
-    if (std::memcmp(now + 3 * square, before + 3 * square, 3) != 0) {
-      squares |= std::uint64_t{1} << square;
-    }
-  }
-  return squares;
-}
-
-TEST(ChangedSquares, EveryByteOfEverySquare) {
-  std::mt19937 random(11);
-  std::uint8_t before[192] = {};
-  for (int round = 0; round < 2000; ++round) {
-    std::uint8_t now[192];
-    std::memcpy(now, before, sizeof now);
-    for (int change = static_cast<int>(random() % 6); change > 0; --change) {
-      now[random() % 192] = static_cast<std::uint8_t>(random());
-    }
-    const std::uint64_t expected = ChangedSquaresOneByOne(now, before);
-    ASSERT_EQ(ChangedSquares(now, before), expected);
-    ASSERT_EQ(ChangedSquaresPortable(now, before), expected);
-    for (const BoardComparison compare : UsableBoardComparisons()) {
-      ASSERT_EQ(compare(now, before), expected);
-    }
-    std::memcpy(before, now, sizeof now);
-  }
-}
-
 // Following a game square by square gives the colour and key of the whole
-// snapshot at every ply, and tells every square that changed: random moves with captures,
-// promotions to kinds the tally does not cover, stray colour bytes and en-passant marks, which the
-// snapshot shows as empty squares.
+// snapshot at every ply, and tells every square that changed: random moves
+// with captures, promotions to kinds the tally does not cover, stray colour
+// bytes and en-passant marks, which the snapshot shows as empty squares.
 TEST(PositionTrail, GivesTheColourAndKeyOfEachSnapshot) {
   KeyWeights weights;
   FillKeyWeights(weights);
@@ -70,7 +39,7 @@ TEST(PositionTrail, GivesTheColourAndKeyOfEachSnapshot) {
       position.CopyBoard(true, snapshot);
       ASSERT_EQ(trail.Board().bytes, snapshot.bytes) << "game " << game << ", ply " << ply;
       const std::uint64_t changed =
-          ChangedSquaresOneByOne(snapshot.bytes.data(), before.bytes.data());
+          ChangedSquaresPortable(snapshot.bytes.data(), before.bytes.data());
       ASSERT_EQ(changed & ~trail.Changed(), 0u) << "game " << game << ", ply " << ply;
       ASSERT_EQ(colour, ColourOfPosition(snapshot)) << "game " << game << ", ply " << ply;
       ASSERT_EQ(key, PositionKey(weights, snapshot)) << "game " << game << ", ply " << ply;
