@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chess/board_snapshot.h"
-#include "gamelist/position_colour.h"
-#include "gamelist/position_key.h"
+#include "colours/position_colour.h"
+#include "colours/position_key.h"
 
 namespace zorvex {
 namespace {

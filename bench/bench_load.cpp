@@ -9,11 +9,11 @@
 #include <string>
 
 #include "bench_samples.h"
-#include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "gamelist/same_as_above.h"
 #include "gamelist/sort_rows.h"
 #include "pgn/game_table.h"
+#include "program/answering_console.h"
 #include "ui/headless_windowing.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "bench_samples.h"
-#include "errors/answering_console.h"
 #include "gamelist/load_games.h"
 #include "pgn/game_table.h"
+#include "program/answering_console.h"
 #include "ui/headless_windowing.h"
 
 namespace {

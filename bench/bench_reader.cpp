@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench_samples.h"
-#include "errors/answering_console.h"
-#include "errors/text_file.h"
-#include "pgn/game_file_reader.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_reading.h"
 #include "pgn/game_table.h"
+#include "program/answering_console.h"
+#include "text/text_file.h"
 
 namespace {
 

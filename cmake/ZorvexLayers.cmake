@@ -24,13 +24,22 @@ endmacro()
 set(ZORVEX_LAYER_FOLDERS)
 
 # The core: the standard library only.
-zorvex_layer(src/errors TARGET zorvex_errors)
-zorvex_layer(src/chess TARGET zorvex_chess USES src/errors)
+# The program's console, report dialog, error reports and halt: where every
+# failure path ends.
+zorvex_layer(src/program TARGET zorvex_program)
+# Text files and text routines.
+zorvex_layer(src/text TARGET zorvex_text USES src/program)
+zorvex_layer(src/chess TARGET zorvex_chess USES src/text)
 zorvex_layer(src/movetext TARGET zorvex_movetext USES src/chess)
 zorvex_layer(src/pgn TARGET zorvex_pgn USES src/movetext)
-zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/pgn)
+# The colour and key of a position, ply by ply.
+zorvex_layer(src/colours TARGET zorvex_colours USES src/chess)
+# The one source of games for every reader of a collection: block reading,
+# chunks, batches, the ordered parallel pipeline and the whole-file runs.
+zorvex_layer(src/collection TARGET zorvex_collection USES src/pgn src/colours)
+zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/collection)
 # The menu and the dialog templates, as data.
-zorvex_layer(resources TARGET zorvex_resources USES src/errors)
+zorvex_layer(resources TARGET zorvex_resources USES src/text)
 # Window logic against the windowing interface; the Qt layer; the programs.
 zorvex_layer(src/ui TARGET zorvex_ui USES src/gamelist resources)
 zorvex_layer(src/ui/qt TARGET zorvex_qt USES src/ui)
@@ -45,10 +54,13 @@ zorvex_layer(src/cli/main.cpp USES src/cli/qt)
 # the shared test helpers.
 zorvex_layer(tests/support USES src/ui)
 zorvex_layer(tests/support/chess USES tests/support src/chess)
-zorvex_layer(tests/errors USES tests/support src/errors)
+zorvex_layer(tests/program USES tests/support src/text)
+zorvex_layer(tests/text USES tests/support src/text)
 zorvex_layer(tests/chess USES tests/support tests/support/chess src/chess)
 zorvex_layer(tests/movetext USES tests/support tests/support/chess src/movetext)
 zorvex_layer(tests/pgn USES tests/support tests/support/chess src/pgn)
+zorvex_layer(tests/colours USES tests/support tests/support/chess src/colours)
+zorvex_layer(tests/collection USES tests/support tests/support/chess src/collection)
 zorvex_layer(tests/gamelist USES tests/support tests/support/chess src/gamelist)
 # The window tests build game lists with the game-list tests' builder.
 zorvex_layer(tests/ui USES tests/support tests/gamelist src/ui)

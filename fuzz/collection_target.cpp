@@ -1,18 +1,18 @@
 #include <string>
 #include <vector>
 
-#include "errors/error_report.h"
-#include "errors/io_result.h"
-#include "errors/memory_text_file.h"
-#include "errors/text_file.h"
+#include "collection/collection_check.h"
+#include "collection/collection_cleaning.h"
+#include "collection/game_batch.h"
+#include "collection/game_file_reader.h"
+#include "colours/position_colour.h"
+#include "colours/position_key.h"
 #include "fuzz/fuzz_targets.h"
-#include "gamelist/collection_check.h"
-#include "gamelist/collection_cleaning.h"
-#include "gamelist/game_batch.h"
-#include "gamelist/position_colour.h"
-#include "gamelist/position_key.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/replay.h"
+#include "program/error_report.h"
+#include "text/io_result.h"
+#include "text/memory_text_file.h"
+#include "text/text_file.h"
 
 namespace zorvex::fuzz {
 

@@ -9,12 +9,12 @@
 #include <system_error>
 #include <utility>
 
-#include "errors/halt.h"
-#include "errors/io_result.h"
-#include "errors/text_file.h"
-#include "pgn/game_file_reader.h"
+#include "collection/game_file_reader.h"
 #include "pgn/move_one.h"
 #include "pgn/result_tokens.h"
+#include "program/halt.h"
+#include "text/io_result.h"
+#include "text/text_file.h"
 
 namespace zorvex::fuzz {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "errors/console.h"
 #include "gamelist/list_window.h"
 #include "pgn/game_table.h"
+#include "program/console.h"
 
 namespace zorvex::fuzz {
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "errors/halt.h"
 #include "fuzz/fuzz_targets.h"
 #include "gamelist/load_games.h"
+#include "program/halt.h"
 
 namespace zorvex::fuzz {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "chess/position.h"
-#include "errors/error_report.h"
 #include "fuzz/fuzz_targets.h"
 #include "movetext/move_token.h"
+#include "program/error_report.h"
 
 namespace zorvex::fuzz {
 

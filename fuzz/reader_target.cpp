@@ -2,11 +2,12 @@
 #include <string_view>
 #include <vector>
 
-#include "errors/termination.h"
-#include "errors/text_file.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/reference_reader.h"
 #include "pgn/game_writer.h"
+#include "program/termination.h"
+#include "text/io_result.h"
+#include "text/text_file.h"
 
 namespace zorvex::fuzz {
 

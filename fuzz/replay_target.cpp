@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "chess/position.h"
-#include "errors/error_report.h"
 #include "fuzz/fuzz_targets.h"
 #include "pgn/replay.h"
+#include "program/error_report.h"
 
 namespace zorvex::fuzz {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "errors/report_dialog.h"
-#include "errors/text_utils.h"
+#include "program/report_dialog.h"
+#include "text/text_utils.h"
 
 namespace zorvex::resources {
 

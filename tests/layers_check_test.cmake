@@ -11,10 +11,10 @@ set(tree "${WORK_DIR}/layers_check_tree")
 
 # Each case: the file, its text, and what the check must say ("" = it passes).
 set(cases
-  "src/chess/position.cpp|#include \"errors/halt.h\"\n|"
-  "src/chess/position.cpp|#include \"errors/halt.h\"\n#include \"ui/windowing.h\"\n|src/chess/position.cpp:2: #include \"ui/windowing.h\" reaches src/ui, but src/chess may use only src/chess, src/errors"
-  "resources/dialog_templates.h|#include \"ui/windowing.h\"\n|resources/dialog_templates.h:1: #include \"ui/windowing.h\" reaches src/ui, but resources may use only resources, src/errors"
-  "tests/errors/halt_test.cpp|#include \"support/halt_capture.h\"\n#include \"gamelist/game_list.h\"\n|tests/errors/halt_test.cpp:2: #include \"gamelist/game_list.h\" reaches src/gamelist, but tests/errors may use only tests/errors, tests/support, src/errors"
+  "src/chess/position.cpp|#include \"program/halt.h\"\n|"
+  "src/chess/position.cpp|#include \"program/halt.h\"\n#include \"ui/windowing.h\"\n|src/chess/position.cpp:2: #include \"ui/windowing.h\" reaches src/ui, but src/chess may use only src/chess, src/text, src/program"
+  "resources/dialog_templates.h|#include \"ui/windowing.h\"\n|resources/dialog_templates.h:1: #include \"ui/windowing.h\" reaches src/ui, but resources may use only resources, src/text, src/program"
+  "tests/program/halt_test.cpp|#include \"support/halt_capture.h\"\n#include \"gamelist/game_list.h\"\n|tests/program/halt_test.cpp:2: #include \"gamelist/game_list.h\" reaches src/gamelist, but tests/program may use only tests/program, tests/support, src/text, src/program"
   "src/ui/main_window.cpp|#include \"ui/missing.h\"\n|src/ui/main_window.cpp:1: #include \"ui/missing.h\" is no file of the tree"
   "src/extra/thing.cpp||src/extra/thing.cpp: its folder is in no row of cmake/ZorvexLayers.cmake")
 
@@ -34,7 +34,7 @@ foreach(case IN LISTS cases)
     endif()
   endforeach()
   file(COPY "${ZORVEX_SOURCE_DIR}/cmake/ZorvexLayers.cmake" DESTINATION "${tree}/cmake")
-  foreach(header errors/halt.h ui/windowing.h gamelist/game_list.h)
+  foreach(header program/halt.h ui/windowing.h gamelist/game_list.h)
     file(WRITE "${tree}/src/${header}" "#pragma once\n")
   endforeach()
   file(WRITE "${tree}/tests/support/halt_capture.h" "#pragma once\n")

@@ -10,7 +10,7 @@
 #include "chess/attack_lines.h"
 #include "chess/board_scan.h"
 #include "chess/position.h"
-#include "errors/error_report.h"
+#include "program/error_report.h"
 
 namespace zorvex {
 

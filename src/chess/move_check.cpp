@@ -9,7 +9,7 @@
 #include "chess/board_scan.h"
 #include "chess/position.h"
 #include "chess/square_text.h"
-#include "errors/error_report.h"
+#include "program/error_report.h"
 
 namespace zorvex {
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "chess/en_passant_marks.h"
-#include "errors/error_report.h"
+#include "program/error_report.h"
 
 namespace zorvex {
 

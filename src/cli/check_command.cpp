@@ -5,8 +5,8 @@
 #include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "gamelist/collection_check.h"
-#include "pgn/game_file_reader.h"
+#include "collection/collection_check.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
 
 namespace zorvex::cli {

@@ -5,9 +5,9 @@
 #include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "errors/file_replacement.h"
-#include "gamelist/collection_cleaning.h"
+#include "collection/collection_cleaning.h"
 #include "pgn/game_writer.h"
+#include "text/file_replacement.h"
 
 namespace zorvex::cli {
 

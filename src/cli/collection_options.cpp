@@ -6,9 +6,9 @@
 #include <limits>
 #include <thread>
 
-#include "errors/io_result.h"
-#include "pgn/game_file_reader.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
+#include "text/io_result.h"
 
 namespace zorvex::cli {
 

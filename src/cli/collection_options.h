@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "cli/arguments.h"
-#include "errors/text_file.h"
-#include "gamelist/collection_check.h"
-#include "pgn/reader_notice.h"
+#include "collection/collection_check.h"
+#include "collection/reader_notice.h"
+#include "text/text_file.h"
 
 namespace zorvex::cli {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cli/command.h"
-#include "errors/text_file.h"
+#include "text/text_file.h"
 
 namespace zorvex::cli {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "errors/report_dialog.h"
+#include "program/report_dialog.h"
 
 namespace zorvex::cli {
 

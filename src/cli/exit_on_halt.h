@@ -7,7 +7,7 @@
 
 #include <ostream>
 
-#include "errors/halt.h"
+#include "program/halt.h"
 
 namespace zorvex::cli {
 

@@ -5,9 +5,9 @@
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
-#include "errors/display_text.h"
 #include "pgn/game_info.h"
 #include "pgn/game_table.h"
+#include "text/display_text.h"
 
 namespace zorvex::cli {
 

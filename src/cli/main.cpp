@@ -10,7 +10,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/exit_on_halt.h"
-#include "errors/halt.h"
+#include "program/halt.h"
 #ifdef ZORVEX_CLI_RENDER
 #include "cli/qt/render_command.h"
 #endif

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "chess/chess_types.h"
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex::cli {
 

@@ -10,8 +10,8 @@
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/placement_text.h"
-#include "gamelist/collection_check.h"
-#include "pgn/game_file_reader.h"
+#include "collection/collection_check.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
 
 namespace zorvex::cli {

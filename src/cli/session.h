@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/error_report_platform.h"
-#include "errors/answering_console.h"
+#include "program/answering_console.h"
 
 namespace zorvex::cli {
 

@@ -1,8 +1,8 @@
 #include "cli/stored_file.h"
 
-#include "errors/text_file.h"
-#include "pgn/game_file_reader.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
+#include "text/text_file.h"
 
 namespace zorvex::cli {
 

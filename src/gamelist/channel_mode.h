@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gamelist/position_colour.h"
+#include "colours/position_colour.h"
 
 namespace zorvex {
 

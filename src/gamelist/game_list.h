@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "gamelist/position_colour.h"
-#include "gamelist/position_key.h"
+#include "colours/position_colour.h"
+#include "colours/position_key.h"
 
 namespace zorvex {
 

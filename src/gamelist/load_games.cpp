@@ -6,16 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "errors/error_report.h"
-#include "errors/halt.h"
-#include "errors/text_file.h"
+#include "collection/game_file_reader.h"
+#include "colours/position_colour.h"
+#include "colours/position_key.h"
 #include "gamelist/client_area.h"
-#include "gamelist/position_colour.h"
-#include "gamelist/position_key.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/game_length.h"
 #include "pgn/game_table.h"
 #include "pgn/replay.h"
+#include "program/error_report.h"
+#include "program/halt.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 

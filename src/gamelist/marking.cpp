@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "errors/file_replacement.h"
-#include "errors/io_result.h"
 #include "pgn/game_table.h"
 #include "pgn/game_writer.h"
+#include "text/file_replacement.h"
+#include "text/io_result.h"
 
 namespace zorvex {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "errors/text_file.h"
 #include "gamelist/game_list.h"
 #include "gamelist/list_window.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 

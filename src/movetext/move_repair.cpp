@@ -4,10 +4,10 @@
 // 'Qxf7#' -> 'Qxf7+#' -> 'Qxf7++#' follows the codes 19 and 25.
 
 #include "chess/square_text.h"
-#include "errors/error_report.h"
-#include "errors/text_utils.h"
 #include "movetext/move_token.h"
 #include "movetext/token_edit.h"
+#include "program/error_report.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

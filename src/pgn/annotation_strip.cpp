@@ -1,6 +1,6 @@
 #include "pgn/annotation_strip.h"
 
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

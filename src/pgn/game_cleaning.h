@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "errors/memory_text_file.h"
 #include "pgn/game_reading.h"
 #include "pgn/game_table.h"
 #include "pgn/replay.h"
+#include "text/memory_text_file.h"
 
 namespace zorvex {
 

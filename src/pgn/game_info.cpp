@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "errors/text_utils.h"
 #include "movetext/ply_notation.h"
 #include "pgn/move_one.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

@@ -1,6 +1,6 @@
 #include "pgn/game_length.h"
 
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "errors/text_utils.h"
 #include "pgn/dot_spacing.h"
 #include "pgn/line_shape.h"
 #include "pgn/move_one.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

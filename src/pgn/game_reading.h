@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "errors/text_file.h"
 #include "pgn/game_table.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 

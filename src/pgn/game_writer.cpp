@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "errors/termination.h"
 #include "pgn/result_tokens.h"
+#include "program/termination.h"
+#include "text/io_result.h"
 
 namespace zorvex {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "errors/text_file.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 

@@ -8,8 +8,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "errors/termination.h"
-#include "errors/text_utils.h"
+#include "program/termination.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 

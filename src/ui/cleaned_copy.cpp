@@ -3,9 +3,9 @@
 #include <numeric>
 #include <thread>
 
-#include "errors/io_result.h"
-#include "errors/text_file.h"
-#include "gamelist/collection_cleaning.h"
+#include "collection/collection_cleaning.h"
+#include "text/io_result.h"
+#include "text/text_file.h"
 
 namespace zorvex::ui {
 

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "errors/console.h"
-#include "errors/termination.h"
-#include "errors/text_file.h"
+#include "collection/game_file_reader.h"
+#include "collection/reader_notice.h"
 #include "gamelist/load_games.h"
-#include "pgn/game_file_reader.h"
-#include "pgn/reader_notice.h"
+#include "program/console.h"
+#include "program/termination.h"
+#include "text/text_file.h"
 
 namespace zorvex::ui {
 

@@ -12,14 +12,14 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli_run.h"
-#include "errors/io_result.h"
-#include "errors/text_file.h"
-#include "gamelist/collection_check.h"
-#include "pgn/game_file_reader.h"
+#include "collection/collection_check.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/full_disk_file.h"
 #include "support/game_files.h"
 #include "support/scripted_console.h"
+#include "text/io_result.h"
+#include "text/text_file.h"
 
 namespace zorvex::cli::testing {
 namespace {

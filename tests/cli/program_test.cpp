@@ -13,8 +13,8 @@
 #include "cli/exit_on_halt.h"
 #include "cli/session.h"
 #include "cli_run.h"
-#include "errors/halt.h"
-#include "errors/termination.h"
+#include "program/halt.h"
+#include "program/termination.h"
 
 namespace zorvex::cli::testing {
 namespace {

@@ -5,6 +5,14 @@
 namespace zorvex {
 namespace {
 
+TEST(KeyWeights, MadeOnceForTheList) {
+  GameList list;
+  EXPECT_EQ(list.weights, nullptr);
+  const KeyWeights& first = EnsureKeyWeights(list);
+  EXPECT_EQ(first.weights[192], 1163);
+  EXPECT_EQ(&EnsureKeyWeights(list), &first);
+}
+
 TEST(ListState, StartsWithTheDefaultRange) {
   const ListState s;
   EXPECT_EQ(s.count, 0);

@@ -11,9 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "errors/io_result.h"
+#include "collection/game_file_reader.h"
 #include "gamelist/load_games.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/fake_windowing.h"
 #include "support/full_disk_file.h"
@@ -21,6 +20,7 @@
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
+#include "text/io_result.h"
 
 namespace zorvex {
 namespace {

@@ -17,11 +17,11 @@
 #include <string>
 #include <thread>
 
-#include "errors/text_file.h"
-#include "gamelist/collection_check.h"
+#include "collection/collection_check.h"
+#include "collection/game_file_reader.h"
 #include "hostile/hostile_fixture.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
+#include "text/text_file.h"
 
 namespace zorvex::testing {
 namespace {

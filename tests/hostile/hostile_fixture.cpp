@@ -5,13 +5,13 @@
 #include <fstream>
 #include <system_error>
 
-#include "errors/io_result.h"
-#include "errors/text_file.h"
-#include "errors/text_utils.h"
+#include "collection/game_file_reader.h"
 #include "gamelist/load_games.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/halt_capture.h"
+#include "text/io_result.h"
+#include "text/text_file.h"
+#include "text/text_utils.h"
 
 namespace zorvex::testing {
 

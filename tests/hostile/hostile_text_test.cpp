@@ -7,14 +7,14 @@
 #include <random>
 #include <string>
 
-#include "errors/text_file.h"
-#include "gamelist/collection_check.h"
-#include "gamelist/game_batch.h"
+#include "collection/collection_check.h"
+#include "collection/game_batch.h"
+#include "collection/game_file_reader.h"
 #include "gamelist/game_list.h"
 #include "hostile/hostile_fixture.h"
-#include "pgn/game_file_reader.h"
 #include "pgn/game_info.h"
 #include "pgn/game_table.h"
+#include "text/text_file.h"
 
 namespace zorvex::testing {
 namespace {

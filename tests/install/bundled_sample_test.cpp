@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "errors/text_file.h"
-#include "gamelist/collection_check.h"
-#include "pgn/game_file_reader.h"
+#include "collection/collection_check.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/game_files.h"
 #include "support/scripted_console.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "errors/error_report.h"
 #include "movetext/move_token.h"
+#include "program/error_report.h"
 #include "support/chess/position_setup.h"
 #include "support/halt_capture.h"
 #include "support/scripted_console.h"

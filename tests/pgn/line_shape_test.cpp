@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "errors/text_file.h"
+#include "text/text_file.h"
 
 namespace zorvex::testing {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "errors/text_file.h"
+#include "text/text_file.h"
 
 namespace zorvex::testing {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "errors/halt.h"
+#include "program/halt.h"
 
 namespace zorvex::testing {
 

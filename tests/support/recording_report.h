@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "errors/report_dialog.h"
+#include "program/report_dialog.h"
 
 namespace zorvex::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "errors/console.h"
+#include "program/console.h"
 
 namespace zorvex::testing {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "errors/text_file.h"
-#include "pgn/game_file_reader.h"
+#include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
 #include "support/fake_windowing.h"
 #include "support/halt_capture.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_console.h"
+#include "text/text_file.h"
 
 namespace zorvex::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "errors/halt.h"
+#include "program/halt.h"
 
 namespace zorvex::qt {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "errors/halt.h"
+#include "program/halt.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/qt_console.h"
 #include "ui/qt/report_platform.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "errors/display_text.h"
+#include "text/display_text.h"
 #include "ui/qt/windows1252.h"
 
 namespace zorvex::qt {

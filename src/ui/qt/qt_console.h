@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "errors/console.h"
+#include "program/console.h"
 #include "ui/qt/console_window.h"
 
 namespace zorvex::qt {

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "errors/report_dialog.h"
+#include "program/report_dialog.h"
 
 namespace zorvex::qt {
 

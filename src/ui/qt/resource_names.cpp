@@ -1,6 +1,6 @@
 #include "ui/qt/resource_names.h"
 
-#include "errors/text_utils.h"
+#include "text/text_utils.h"
 
 namespace zorvex::qt {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "errors/display_text.h"
+#include "text/display_text.h"
 
 namespace zorvex::qt {
 

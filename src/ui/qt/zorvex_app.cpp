@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "errors/halt.h"
+#include "program/halt.h"
 #include "resources/menu_resource.h"
 #include "ui/cleaned_open.h"
 #include "ui/qt/removal_at_kill.h"

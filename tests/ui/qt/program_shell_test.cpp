@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QtTest/QTest>
 
-#include "errors/termination.h"
+#include "program/termination.h"
 #include "support/halt_capture.h"
 #include "ui_script.h"
 

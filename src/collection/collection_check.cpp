@@ -1,0 +1,175 @@
+#include "collection/collection_check.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "collection/batch_pipeline.h"
+#include "collection/game_batch.h"
+#include "colours/position_key.h"
+#include "colours/position_trail.h"
+#include "program/error_report.h"
+
+namespace zorvex {
+
+namespace {
+
+struct CheckBatch {
+  ReadGames read;
+  // What replaying them found: the colour and key of every position in
+  // order (unless the worker folded them into the signature itself), the bad
+  // games (index in read.games, message) and the positions' text.
+  std::vector<std::uint32_t> values;
+  std::vector<std::pair<std::size_t, std::string>> bad;
+  std::int64_t plies = 0;
+  std::string lines;
+
+  void Clear() {
+    read.Clear();
+    values.clear();
+    bad.clear();
+    plies = 0;
+    lines.clear();
+  }
+};
+
+// What a batch holds for each character of game text: the text as read and
+// as split, and the colour and key of each position (about as many bytes as
+// a move takes in the text); with the positions' text, about seven times as
+// many again.
+constexpr std::size_t kHeldWithValues = 3;
+constexpr std::size_t kHeldWithLines = 11;
+
+// One replaying thread's own position and work areas.
+class CheckWorker {
+ public:
+  // With a signature, the worker folds the colours and keys into it as it
+  // goes, which only the one worker of a run may do (the batches then come
+  // in file order); otherwise it keeps them in the batch.
+  CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
+              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
+      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
+
+  void Process(CheckBatch& batch) {
+    for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
+      const ReadGames::Game& game = batch.read.games[index];
+      const GameView view = batch.read.View(game);
+      const StoredMoves moves{view.text, static_cast<std::int16_t>(view.moveOneOffset),
+                              static_cast<std::int16_t>(view.moveTextLength)};
+      trail_.StartGame();
+      const ReplayOutcome outcome =
+          replayer_.ReplayEach(plyLimit_, moves, [&](std::int16_t ply, const Position& position) {
+            PositionColour colour = 0;
+            std::int32_t key = 0;
+            trail_.Next(position, colour, key);
+            // Folded here, the hash's chain of multiplications overlaps the
+            // replay of the next ply.
+            if (signature_ != nullptr) {
+              *signature_ =
+                  Fnv1aAdd(Fnv1aAdd(*signature_, colour), static_cast<std::uint32_t>(key));
+            } else {
+              batch.values.push_back(colour);
+              batch.values.push_back(static_cast<std::uint32_t>(key));
+            }
+            if (writer_) {
+              // The writer's board before was another game's.
+              const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail_.Changed();
+              writer_->Write(batch.lines, {game.number, ply, trail_.Board(), changed, colour, key});
+            }
+          });
+      batch.plies += outcome.playedPlies;
+      if (!outcome.ok) batch.bad.emplace_back(index, outcome.message);
+    }
+  }
+
+ private:
+  PositionTrail trail_;
+  const std::int16_t plyLimit_;
+  const std::unique_ptr<PositionWriter> writer_;
+  std::uint64_t* const signature_;
+  GameReplayer replayer_;
+};
+
+class CheckStages final : public BatchStages<CheckBatch> {
+ public:
+  CheckStages(TextFile& file, const CheckOptions& options, CheckListener& listener,
+              const PositionWriterMaker& makeWriter)
+      : reader_(file, options.reading, std::max(options.jobs, 1),
+                options.batchText > 0
+                    ? options.batchText
+                    : BatchReader::BatchText(options.jobs,
+                                             makeWriter ? kHeldWithLines : kHeldWithValues),
+                options.onlyGame),
+        listener_(listener) {
+    FillKeyWeights(weights_);
+    check_.signature = kFnvOffsetBasis;
+    const int workers = options.jobs > 1 ? options.jobs : 1;
+    for (int w = 0; w < workers; ++w) {
+      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit,
+                                                       makeWriter ? makeWriter() : nullptr,
+                                                       workers == 1 ? &check_.signature : nullptr));
+    }
+  }
+
+  bool Fill(CheckBatch& batch) override { return reader_.Fill(batch.read); }
+
+  void Process(CheckBatch& batch, int worker) override {
+    reader_.Prepare(batch.read, worker);
+    workers_[static_cast<std::size_t>(worker)]->Process(batch);
+  }
+
+  bool Deliver(CheckBatch& batch) override {
+    for (const std::uint32_t value : batch.values)
+      check_.signature = Fnv1aAdd(check_.signature, value);
+    check_.games += static_cast<std::int64_t>(batch.read.games.size());
+    check_.plies += batch.plies;
+    check_.bad += static_cast<std::int64_t>(batch.bad.size());
+    if (!batch.lines.empty()) listener_.PositionLines(batch.lines);
+    std::size_t nextBad = 0;
+    batch.read.InFileOrder([this](const ReaderNotice& notice) { listener_.Notice(notice); },
+                           [&](std::size_t index) {
+                             if (nextBad < batch.bad.size() && batch.bad[nextBad].first == index) {
+                               listener_.BadGame(batch.read.games[index].number,
+                                                 batch.bad[nextBad++].second);
+                             }
+                           });
+    return true;
+  }
+
+  CollectionCheck Result() {
+    check_.gamesStored = reader_.GamesStored();
+    check_.readFailure = reader_.ReadFailure();
+    return check_;
+  }
+
+ private:
+  BatchReader reader_;
+  CheckListener& listener_;
+  KeyWeights weights_;
+  std::vector<std::unique_ptr<CheckWorker>> workers_;
+  CollectionCheck check_;
+};
+
+}  // namespace
+
+std::uint64_t Fnv1aAdd(std::uint64_t hash, std::uint32_t value) {
+  constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+  for (int byte = 0; byte < 4; ++byte) {
+    hash ^= (value >> (8 * byte)) & 0xFF;
+    hash *= kPrime;
+  }
+  return hash;
+}
+
+CollectionCheck CheckCollection(TextFile& file, const CheckOptions& options,
+                                CheckListener& listener, const PositionWriterMaker& makeWriter) {
+  // The rules report through the reporter; none of their reports can arise
+  // from positions reached by play, and each would end the program.
+  ErrorReporterScope reporter;
+  CheckStages stages(file, options, listener, makeWriter);
+  RunBatches(stages, options.jobs);
+  return stages.Result();
+}
+
+}  // namespace zorvex

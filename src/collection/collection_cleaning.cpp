@@ -1,0 +1,141 @@
+#include "collection/collection_cleaning.h"
+
+#include <memory>
+#include <vector>
+
+#include "collection/batch_pipeline.h"
+#include "collection/game_batch.h"
+#include "collection/game_file_reader.h"
+#include "pgn/game_writer.h"
+#include "program/error_report.h"
+#include "text/io_result.h"
+
+namespace zorvex {
+
+namespace {
+
+// What a batch holds for each character of game text: the text as read, as
+// split and as cleaned.
+constexpr std::size_t kHeldPerCharacter = 3;
+
+struct CleanBatch {
+  ReadGames read;
+  // One per game of read.games: kept with its stored text, or dropped.
+  struct Cleaned {
+    bool kept = false;
+    DropReason reason = DropReason::BadMove;
+    std::string message;
+    std::size_t offset = 0;  // in texts
+    std::size_t length = 0;
+  };
+  std::vector<Cleaned> cleaned;
+  std::string texts;
+
+  void Clear() {
+    read.Clear();
+    cleaned.clear();
+    texts.clear();
+  }
+};
+
+class CleanStages final : public BatchStages<CleanBatch> {
+ public:
+  CleanStages(TextFile& input, TextFile& output, const CleaningReport& report, int workers)
+      : reader_(input, {0, kCleaningTextLimit}, workers,
+                BatchReader::BatchText(workers, kHeldPerCharacter)),
+        output_(output),
+        report_(report) {
+    for (int w = 0; w < workers; ++w) cleaners_.push_back(std::make_unique<GameCleaner>());
+  }
+
+  bool Fill(CleanBatch& batch) override { return reader_.Fill(batch.read); }
+
+  void Process(CleanBatch& batch, int worker) override {
+    reader_.Prepare(batch.read, worker);
+    GameCleaner& cleaner = *cleaners_[static_cast<std::size_t>(worker)];
+    for (const ReadGames::Game& game : batch.read.games) {
+      CleanedGame cleaned = cleaner.Clean(batch.read.View(game));
+      CleanBatch::Cleaned& entry = batch.cleaned.emplace_back();
+      entry.kept = cleaned.kept;
+      entry.reason = cleaned.reason;
+      entry.message = std::move(cleaned.message);
+      entry.offset = batch.texts.size();
+      entry.length = cleaned.record.text.size();
+      if (cleaned.kept) batch.texts += cleaned.record.text;
+    }
+  }
+
+  bool Deliver(CleanBatch& batch) override {
+    bool written = true;
+    batch.read.InFileOrder(
+        [this](const ReaderNotice& notice) {
+          if (report_.notice) report_.notice(notice);
+        },
+        [&](std::size_t index) {
+          const CleanBatch::Cleaned& entry = batch.cleaned[index];
+          ++counts_.games;
+          if (!entry.kept) {
+            ++counts_.dropped;
+            if (report_.dropped) {
+              report_.dropped({batch.read.games[index].number, entry.reason, entry.message});
+            }
+            return;
+          }
+          if (!written) return;
+          WriteGameText(output_, std::string_view(batch.texts).substr(entry.offset, entry.length));
+          // The file layer's result is the writing thread's own.
+          writeFailure_ = TakeIOResult();
+          written = writeFailure_ == 0;
+          ++counts_.kept;
+        });
+    return written;
+  }
+
+  const CleaningCounts& Counts() const { return counts_; }
+  int WriteFailure() const { return writeFailure_; }
+  int ReadFailure() const { return reader_.ReadFailure(); }
+
+ private:
+  BatchReader reader_;
+  TextFile& output_;
+  const CleaningReport& report_;
+  std::vector<std::unique_ptr<GameCleaner>> cleaners_;
+  CleaningCounts counts_;
+  int writeFailure_ = 0;
+};
+
+}  // namespace
+
+std::string DroppedGameText(const DroppedGame& game) {
+  if (game.reason != DropReason::SetUpPosition) return game.message;
+  return "starts from a set-up position ([FEN or [SetUp tag), which Zorvex replays from the "
+         "initial position: " +
+         game.message;
+}
+
+CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
+                                const CleaningReport& report, int jobs) {
+  CleaningOutcome outcome;
+  const std::unique_ptr<TextFile> input = InputFileNamed(inputName);
+  if (!OpenForGames(*input, inputName, outcome.message)) return outcome;
+  int writeFailure = 0;
+  {
+    // The rules report through the reporter; none of their reports can
+    // arise from positions reached by play, and each would end the program.
+    ErrorReporterScope reporter;
+    CleanStages stages(*input, output, report, jobs > 1 ? jobs : 1);
+    RunBatches(stages, jobs);
+    outcome.counts = stages.Counts();
+    outcome.readFailure = stages.ReadFailure();
+    writeFailure = stages.WriteFailure();
+  }
+  input->Close();
+  TakeIOResult();
+  // A failed write is left pending for the caller, on the caller's thread.
+  if (writeFailure != 0) RecordIOFailure(writeFailure);
+  outcome.read = outcome.counts.games > 0;
+  if (!outcome.read) outcome.message = kNoGamesToGet;
+  return outcome;
+}
+
+}  // namespace zorvex

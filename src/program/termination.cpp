@@ -1,0 +1,43 @@
+#include "program/termination.h"
+
+#include <string>
+
+#include "program/console.h"
+#include "program/halt.h"
+#include "program/report_dialog.h"
+#include "program/short_text.h"
+
+namespace zorvex {
+
+void TerminateProgram(std::string_view message) {
+  TextConsole& console = Console();
+  console.WriteLineBreak();
+  console.Write("Terminating Error: ");
+  console.Write(message.substr(0, kShortTextMax));
+  console.WriteLineBreak();
+  console.Write("Press Enter to Halt...");
+  const std::string reply = console.ReadLine(5);
+  if (reply.empty()) Halt(kExitNormal);
+  ShowReportDialog(message);
+}
+
+void CheckIOResult(std::int16_t where, int result) {
+  if (result == 0) return;
+  ShowReportDialog("An I/O error has occurred at " + std::to_string(where) +
+                   ". The result code is " + std::to_string(result));
+}
+
+void PressEnterToContinue() {
+  TextConsole& console = Console();
+  if (!console.Attended()) return;
+  console.WriteLineBreak();
+  console.Write(" Press Enter to continue... ");
+  std::string reply = console.ReadLine(kShortTextMax);
+  std::erase(reply, ' ');
+  if (reply == "Q" || reply == "q") {
+    console.Close();
+    Halt(kExitNormal);
+  }
+}
+
+}  // namespace zorvex

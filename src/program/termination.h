@@ -1,0 +1,25 @@
+#pragma once
+// The ends of the failure paths: ending the program after an unrecoverable
+// error, the check of the file layer's result, the report dialog, and the pause
+// after a console notice.
+
+#include <cstdint>
+#include <string_view>
+
+namespace zorvex {
+
+// Shows the message in the console and waits for a reply of at most 5
+// characters. Enter alone halts with 0; any other reply shows the message in
+// the report dialog, which halts with 999.
+[[noreturn]] void TerminateProgram(std::string_view message);
+
+// Returns when the file layer's result is 0; otherwise shows "An I/O error has occurred at <where>.
+// The result code is <r>" in the report dialog, which halts with 999.
+void CheckIOResult(std::int16_t where, int result);
+
+// " Press Enter to continue... "; a reply that is "Q" or "q" once blanks are
+// removed closes the console and halts with 0, any other reply returns. On a
+// console nobody attends it does nothing.
+void PressEnterToContinue();
+
+}  // namespace zorvex

@@ -1,0 +1,199 @@
+#include "collection/collection_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "collection/game_batch.h"
+#include "collection/game_file_reader.h"
+#include "pgn/game_table.h"
+#include "text/memory_text_file.h"
+
+namespace zorvex {
+namespace {
+
+// What the listener hears, in order, as lines: the positions, and the
+// notices and bad games, as the command line writes them to two streams.
+class Transcript final : public CheckListener {
+ public:
+  void Notice(const ReaderNotice& notice) override { heard += "notice " + NoticeLines(notice); }
+  void BadGame(std::int64_t number, std::string_view message) override {
+    heard += "game " + std::to_string(number) + ": " + std::string(message) + "\n";
+  }
+  void PositionLines(std::string_view text) override { positions += text; }
+
+  std::string positions;
+  std::string heard;
+};
+
+// "<game>.<ply> <colour> <key>".
+class GameAndPly final : public PositionWriter {
+ public:
+  void Write(std::string& out, const ReplayedPosition& position) override {
+    out += std::to_string(position.gameNumber) + "." + std::to_string(position.ply) + " " +
+           std::to_string(position.colour) + " " + std::to_string(position.key) + "\n";
+  }
+};
+
+std::unique_ptr<PositionWriter> WriteGameAndPly() { return std::make_unique<GameAndPly>(); }
+
+CollectionCheck Check(TextFile& file, const CheckOptions& options, Transcript& transcript,
+                      const PositionWriterMaker& writer = {}) {
+  std::string message;
+  EXPECT_TRUE(OpenForGames(file, "", message)) << message;
+  const CollectionCheck check = CheckCollection(file, options, transcript, writer);
+  file.Close();
+  return check;
+}
+
+// The text as a file, checked with the positions written.
+CollectionCheck CheckText(const std::string& text, const CheckOptions& options,
+                          Transcript& transcript) {
+  MemoryTextFile file(text);
+  return Check(file, options, transcript, WriteGameAndPly);
+}
+
+CheckOptions OnThreads(int jobs) {
+  CheckOptions options;
+  options.jobs = jobs;
+  return options;
+}
+
+CheckOptions WindowOptions() {
+  CheckOptions options;
+  options.reading.maxGames = MaxGames;
+  options.plyLimit = kMaxReplayPlies;
+  return options;
+}
+
+// Where two texts first differ, in both, or nothing.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  const auto [first, second] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (first == a.end() && second == b.end()) return "";
+  const auto at = static_cast<std::size_t>(first - a.begin());
+  const std::size_t from = at < 100 ? 0 : at - 100;
+  return "'" + a.substr(from, 200) + "' against '" + b.substr(from, 200) + "'";
+}
+
+// Knight moves out and back, legal for as long as they go on, with a result.
+std::string KnightGame(int fullMoves, const std::string& result) {
+  std::string text = "[Event \"Knights\"]\r\n";
+  for (int n = 1; n <= fullMoves; ++n) {
+    text += std::to_string(n) + (n % 2 == 1 ? ".Nf3 Nf6 " : ".Ng1 Ng8 ");
+    if (n % 8 == 0) text += "\r\n";
+  }
+  return text + result + "\r\n\r\n";
+}
+
+// Games, notices and bad games in one file: every thread count hears the same
+// things in the same order and folds the same signature.
+TEST(CheckCollection, TheThreadsChangeNothing) {
+  std::string text;
+  // About four batches of games.
+  for (int game = 1; game <= 1500; ++game) {
+    text += KnightGame(1 + game % 30, "1-0");
+    if (game % 300 == 0) text += "1...e5 e4 0-1\r\n";  // Move 1 not found
+    if (game % 350 == 0) text += "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n";
+  }
+  text += "[Event \"Unfinished\"]\r\n1.e4 e5\r\n";
+  std::vector<std::string> heard;
+  std::vector<std::uint64_t> signatures;
+  for (const int jobs : {1, 2, 5}) {
+    SCOPED_TRACE(jobs);
+    Transcript transcript;
+    const CollectionCheck check = CheckText(text, OnThreads(jobs), transcript);
+    EXPECT_EQ(check.games, 1500 + 4);
+    EXPECT_EQ(check.bad, 4);
+    heard.push_back(transcript.heard + "positions\n" + transcript.positions);
+    signatures.push_back(check.signature);
+  }
+  EXPECT_EQ(heard[0], heard[1]);
+  EXPECT_EQ(heard[0], heard[2]);
+  EXPECT_EQ(signatures[0], signatures[1]);
+  EXPECT_EQ(signatures[0], signatures[2]);
+  EXPECT_NE(heard[0].find("\nMove 1 not found\n"), std::string::npos);
+  EXPECT_NE(heard[0].find("game 351: Bad move: (2.Ke3)\n"), std::string::npos);
+  EXPECT_NE(heard[0].find("notice \nNon-blank text follows last game\npositions\n"),
+            std::string::npos);
+}
+
+// The file read in chunks split on the replaying threads gives what its
+// reading game by game gives: also where a stretch runs too long to be cut
+// (an annotated game, a run of empty lines, lines that never end a game) and
+// the reading must find where it starts afresh.
+TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
+  std::string text;
+  for (int game = 1; game <= 300; ++game) {
+    text += KnightGame(1 + game % 20, game % 7 == 0 ? "0-1" : "1-0");
+    if (game == 40) text += "[Event \"Long\"]\r\n1.Nf3 {" + std::string(120'000, 'c') + "} 1-0\r\n";
+    if (game == 90) text += std::string(200'000, '\n');
+    if (game == 150) {
+      for (int line = 0; line < 40; ++line) text += std::string(5000, 'x') + "\r\n";
+    }
+    if (game == 200)
+      text += std::string(100'000, ' ') + "\r\n" + std::string(30'000, '\t') + "\r\n";
+    if (game == 250) text += "1...e5 e4 0-1\r\n";
+  }
+  text += "[Event \"Unfinished\"]\r\n" + std::string(150'000, 'u');
+  Transcript gameByGame;
+  CheckOptions serial;
+  serial.reading.maxGames = std::numeric_limits<std::int64_t>::max();
+  const CollectionCheck expected = CheckText(text, serial, gameByGame);
+  EXPECT_EQ(expected.games, 300);
+  // Small batches cut the text in many places, and the threads' own.
+  for (const auto& [jobs, batchText] :
+       {std::pair{kChunkedFromWorkers, std::size_t{8} << 10}, std::pair{8, std::size_t{0}}}) {
+    SCOPED_TRACE(jobs);
+    Transcript chunked;
+    CheckOptions options = OnThreads(jobs);
+    options.batchText = batchText;
+    const CollectionCheck check = CheckText(text, options, chunked);
+    EXPECT_EQ(FirstDifference(chunked.positions, gameByGame.positions), "");
+    EXPECT_EQ(chunked.heard, gameByGame.heard);
+    EXPECT_EQ(check.gamesStored, expected.gamesStored);
+    EXPECT_EQ(check.signature, expected.signature);
+  }
+}
+
+// A game longer than the window's plies is replayed to its end; the window's
+// limit stops at ply 255, before a bad move at ply 279.
+TEST(CheckCollection, EveryPlyUnlessTheWindowsLimit) {
+  std::string text = KnightGame(139, "*");
+  text.replace(text.find("139.Nf3"), 7, "139.Ke3");
+  for (const bool window : {false, true}) {
+    SCOPED_TRACE(window);
+    MemoryTextFile file(text);
+    Transcript transcript;
+    const CollectionCheck check =
+        Check(file, window ? WindowOptions() : CheckOptions{}, transcript);
+    EXPECT_EQ(check.plies, window ? 255 : 276);
+    EXPECT_EQ(check.bad, window ? 0 : 1);
+    EXPECT_EQ(transcript.heard, window ? "" : "game 1: Bad move: (139.Ke3)\n");
+  }
+}
+
+// Reading stops after the one game asked for.
+TEST(CheckCollection, OnlyOneGame) {
+  std::string text;
+  for (int game = 1; game <= 50; ++game) text += KnightGame(game, "0-1");
+  MemoryTextFile file(text);
+  CheckOptions options;
+  options.onlyGame = 7;
+  Transcript transcript;
+  const CollectionCheck check = Check(file, options, transcript, WriteGameAndPly);
+  EXPECT_EQ(check.games, 1);
+  EXPECT_EQ(check.gamesStored, 7);
+  EXPECT_EQ(check.plies, 14);
+  EXPECT_EQ(transcript.positions.rfind("7.1 ", 0), 0u);
+}
+
+TEST(Fnv1a, FoldsFourLittleEndianBytes) {
+  // FNV-1a of the bytes 01 00 00 00.
+  EXPECT_EQ(Fnv1aAdd(kFnvOffsetBasis, 1), 0xad2aca7747985764ULL);
+}
+
+}  // namespace
+}  // namespace zorvex
