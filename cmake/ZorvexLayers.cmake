@@ -54,6 +54,9 @@ zorvex_layer(src/cli/main.cpp USES src/cli/qt)
 # the shared test helpers.
 zorvex_layer(tests/support USES src/ui)
 zorvex_layer(tests/support/chess USES tests/support src/chess)
+# The Qt test programs' main(), their script at the windows and the whole
+# program as a fixture.
+zorvex_layer(tests/support/qt USES tests/support src/ui/qt)
 zorvex_layer(tests/program USES tests/support src/text)
 zorvex_layer(tests/text USES tests/support src/text)
 zorvex_layer(tests/chess USES tests/support tests/support/chess src/chess)
@@ -64,9 +67,9 @@ zorvex_layer(tests/collection USES tests/support tests/support/chess src/collect
 zorvex_layer(tests/gamelist USES tests/support tests/support/chess src/gamelist)
 # The window tests build game lists with the game-list tests' builder.
 zorvex_layer(tests/ui USES tests/support tests/gamelist src/ui)
-zorvex_layer(tests/ui/qt USES tests/support src/ui/qt)
+zorvex_layer(tests/ui/qt USES tests/support tests/support/qt src/ui/qt)
 zorvex_layer(tests/cli USES tests/support src/cli)
-zorvex_layer(tests/cli/qt USES tests/support tests/ui/qt src/cli/qt)
+zorvex_layer(tests/cli/qt USES tests/support tests/support/qt src/cli/qt)
 zorvex_layer(tests/install USES tests/support src/gamelist)
 zorvex_layer(fuzz USES src/gamelist)
 zorvex_layer(tests/hostile USES tests/support tests/support/chess fuzz src/gamelist)

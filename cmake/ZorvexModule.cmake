@@ -52,17 +52,22 @@ function(zorvex_module name)
   zorvex_link_layer(${target})
 endfunction()
 
-# zorvex_test(<name> [DEPS <targets>...])
+# zorvex_test(<name> [MAIN <library>] [DEPS <targets>...])
 # One GoogleTest program per test folder, built from the folder's .cpp files.
+# Its main() is GoogleTest's own, or that of the MAIN library (the Qt test
+# programs' one, which starts their QApplication).
 function(zorvex_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "DEPS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(target test_${name})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} zorvex_test_support GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} zorvex_test_support GTest::gmock ${ARG_MAIN})
   target_compile_definitions(${target} PRIVATE
     ZORVEX_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target} NO_PRETTY_VALUES

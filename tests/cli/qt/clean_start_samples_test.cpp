@@ -17,7 +17,7 @@
 #include "cli/qt/render_command.h"
 #include "gamelist/client_area.h"
 #include "support/game_files.h"
-#include "ui/qt/clean_start.h"
+#include "support/qt/clean_start_fixture.h"
 
 namespace zorvex::cli {
 namespace {

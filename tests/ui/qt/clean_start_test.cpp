@@ -3,8 +3,6 @@
 // copy in a private folder under the system's temporary folder, and that
 // folder gone at every end of the program.
 
-#include "clean_start.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +21,7 @@
 
 #include "pgn/game_table.h"
 #include "resources/menu_resource.h"
+#include "support/qt/clean_start_fixture.h"
 
 namespace zorvex::qt {
 namespace {

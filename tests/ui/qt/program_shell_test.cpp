@@ -12,7 +12,7 @@
 
 #include "program/termination.h"
 #include "support/halt_capture.h"
-#include "ui_script.h"
+#include "support/qt/ui_script.h"
 
 namespace zorvex::qt {
 namespace {

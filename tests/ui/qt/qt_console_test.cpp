@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QtTest/QTest>
 
-#include "ui_script.h"
+#include "support/qt/ui_script.h"
 
 namespace zorvex::qt {
 namespace {

@@ -21,8 +21,8 @@
 #include "recording_events.h"
 #include "resources/dialog_templates.h"
 #include "shown_frame.h"
+#include "support/qt/ui_script.h"
 #include "ui/qt/program_text.h"
-#include "ui_script.h"
 
 namespace zorvex::qt {
 namespace {

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 
 #include "support/halt_capture.h"
-#include "ui_script.h"
+#include "support/qt/ui_script.h"
 
 namespace zorvex::qt {
 namespace {

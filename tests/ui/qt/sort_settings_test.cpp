@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "running_program.h"
+#include "support/qt/running_program_fixture.h"
 
 namespace zorvex::qt {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <QtTest/QTest>
 
-#include "listed_rows.h"
-#include "running_program.h"
+#include "support/qt/listed_rows.h"
+#include "support/qt/running_program_fixture.h"
 #include "ui/qt/image_context.h"
 
 namespace zorvex::qt {

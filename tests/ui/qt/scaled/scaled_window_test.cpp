@@ -15,20 +15,25 @@
 #include <QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
 
-#include "listed_rows.h"
 #include "resources/menu_resource.h"
 #include "support/halt_capture.h"
+#include "support/qt/listed_rows.h"
+#include "support/qt/qt_test_environment.h"
+#include "support/qt/ui_script.h"
 #include "ui/headless_windowing.h"
 #include "ui/main_window.h"
 #include "ui/qt/image_context.h"
 #include "ui/qt/zorvex_app.h"
-#include "ui_script.h"
 
 namespace zorvex::qt {
 namespace {
 
 using testing::HaltCalled;
 using testing::UiScript;
+
+// Run by hand, the program runs at the build's ratio; CTest names the ratio of
+// each of its runs.
+[[maybe_unused]] const bool kScaled = testing::RunTestsAtScaleFactor(ZORVEX_TEST_SCALE_FACTOR);
 
 // White won in 7 plies, Black won in 4, a draw of 60 plies.
 const char* const kFixture = ZORVEX_FIXTURES_DIR "/ui/three_games.pgn";

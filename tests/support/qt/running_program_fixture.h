@@ -1,7 +1,7 @@
 #pragma once
-// The whole program for a test: the real main window, its logic and the
-// loader, whose halts come back to the test as the exit code instead of
-// ending the process.
+// A fixture that runs the whole program in the test: the real main window,
+// its logic and the loader, whose halts come back to the test as the exit
+// code instead of ending the process, and a script of the user's acts.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/halt_capture.h"
+#include "support/qt/ui_script.h"
 #include "ui/qt/zorvex_app.h"
-#include "ui_script.h"
 
 namespace zorvex::testing {
 

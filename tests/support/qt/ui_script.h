@@ -1,6 +1,7 @@
 #pragma once
-// Acts on the windows while the code under test waits in an event loop of
-// its own: each step waits until its condition holds, then acts, in order.
+// A test's script of the user at the windows: it acts on them while the
+// code under test waits in an event loop of its own. Each step waits until
+// its condition holds, then acts, in order.
 //
 // No wait that a script drives is left without an end. The time limit runs
 // from the script's start and again from each step; the test fails and every
@@ -11,15 +12,14 @@
 //   at the last act has closed, or else when the event loop the first step
 //   acted in has returned.
 
-#include <deque>
-#include <functional>
-
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
+#include <functional>
 
 namespace zorvex::testing {
 

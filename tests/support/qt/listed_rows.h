@@ -1,5 +1,6 @@
 #pragma once
-// Where a game of the file stands in the window's list.
+// For tests that click a game: where a game of the file stands in the
+// window's list.
 
 #include <gtest/gtest.h>
 

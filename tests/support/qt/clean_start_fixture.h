@@ -1,20 +1,20 @@
 #pragma once
-// The whole program started on a file to open without its comments and
-// variations. The system's temporary folder is a scratch folder of the test
-// while it runs, so the program's private folder in it can be watched.
+// A fixture for tests of the whole program started on a file to open without
+// its comments and variations. The system's temporary folder is a scratch
+// folder of the test while it runs, so the program's private folder in it can
+// be watched; the game table is freed after each test.
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include <QByteArray>
 #include <QString>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "pgn/game_table.h"
-#include "running_program.h"
+#include "support/qt/running_program_fixture.h"
 #include "support/scratch_folder.h"
 
 namespace zorvex::testing {

@@ -1,4 +1,4 @@
-#include "ui_script.h"
+#include "support/qt/ui_script.h"
 
 #include <gtest/gtest.h>
 
