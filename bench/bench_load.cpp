@@ -9,12 +9,11 @@
 #include <string>
 
 #include "bench_samples.h"
-#include "gamelist/load_games.h"
 #include "gamelist/same_as_above.h"
 #include "gamelist/sort_rows.h"
-#include "pgn/game_table.h"
 #include "program/answering_console.h"
 #include "ui/headless_windowing.h"
+#include "ui/load_games.h"
 
 namespace {
 
@@ -28,11 +27,10 @@ void BM_LoadGames(benchmark::State& state) {
   ui::HeadlessWindowing window(nowhere);
   GameList list;
   for (auto _ : state) {
-    LoadGames(kCollection, list, window);
+    ui::LoadGames(kCollection, list, window);
     benchmark::DoNotOptimize(list.Row(1).colours.get());
   }
   state.counters["games"] = list.state.count;
-  FreeGameTable();
 }
 BENCHMARK(BM_LoadGames)->Unit(benchmark::kMillisecond);
 
@@ -43,11 +41,10 @@ void BM_OpenFileCore(benchmark::State& state) {
   ui::HeadlessWindowing window(nowhere);
   GameList list;
   for (auto _ : state) {
-    LoadGames(kCollection, list, window);
+    ui::LoadGames(kCollection, list, window);
     SortList(list, ChannelMode{});
     RefreshSameAsAbove(list);
   }
-  FreeGameTable();
 }
 BENCHMARK(BM_OpenFileCore)->Unit(benchmark::kMillisecond);
 

@@ -15,10 +15,9 @@
 #include <string>
 
 #include "bench_samples.h"
-#include "gamelist/load_games.h"
-#include "pgn/game_table.h"
 #include "program/answering_console.h"
 #include "ui/headless_windowing.h"
+#include "ui/load_games.h"
 
 namespace {
 
@@ -56,10 +55,9 @@ void BM_RepeatedLoadMemory(benchmark::State& state) {
     GameList list;
     figures[0] = Measure();
     for (int load = 1; load <= kLoads; ++load) {
-      LoadGames(kCollection, list, window);
+      ui::LoadGames(kCollection, list, window);
       figures[static_cast<std::size_t>(load)] = Measure();
     }
-    FreeGameTable();
   }
   for (int load = 0; load <= kLoads; ++load) {
     const MemoryFigures& f = figures[static_cast<std::size_t>(load)];

@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "bench_samples.h"
-#include "collection/game_file_reader.h"
+#include "collection/game_store.h"
 #include "pgn/game_reading.h"
-#include "pgn/game_table.h"
-#include "program/answering_console.h"
 #include "text/text_file.h"
 
 namespace {
@@ -46,9 +44,9 @@ std::int64_t BytesOfFirstGames() {
   file.OpenForReading(kCollection);
   std::int16_t stored = 0;
   GameReading reading(file);
-  NextGame next;
-  while (stored < MaxGames && !next.fileEnded) {
-    if (reading.ReadNextGame(next)) ++stored;
+  GameView game;
+  for (bool fileEnded = false; stored < MaxGames && !fileEnded;) {
+    if (reading.ReadNextGame(game, fileEnded) == ReadStatus::GameRead) ++stored;
   }
   return BytesOfLines(reading.LineNumber());
 }
@@ -71,13 +69,12 @@ void BM_ReadLines(benchmark::State& state) {
 BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
 
 void BM_OpenGameFile(benchmark::State& state) {
-  SilentConsole console;
   const std::int64_t bytes = BytesOfFirstGames();
+  GameStore games;
   for (auto _ : state) {
     DiskTextFile file;
     std::string message;
-    benchmark::DoNotOptimize(OpenGameFile(file, kCollection, message));
-    FreeGameTable();
+    benchmark::DoNotOptimize(LoadGameFile(file, kCollection, games, {}, message));
   }
   state.SetBytesProcessed(state.iterations() * bytes);
   state.SetItemsProcessed(state.iterations() * MaxGames);
@@ -86,21 +83,20 @@ BENCHMARK(BM_OpenGameFile)->Unit(benchmark::kMillisecond);
 
 // Every game of a collection, without the program's limit of 4000.
 void BM_ReadAllGamesWholeFile(benchmark::State& state, const char* name) {
-  SilentConsole console;
   const std::string path = bench::SampleFile(name);
   constexpr std::int16_t kRoom = 9000;
-  std::int16_t stored = 0;
+  GameStore games;
   for (auto _ : state) {
-    auto table = std::make_unique<GameRecord[]>(kRoom);
     DiskTextFile file;
     file.OpenForReading(path);
-    benchmark::DoNotOptimize(ReadAllGames(kRoom, file, stored, table.get()));
+    benchmark::DoNotOptimize(StoreGames(file, {kRoom, MaxGameText}, games, {}));
     file.Close();
   }
+  const std::int64_t stored = games.Count();
   const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
   state.SetBytesProcessed(state.iterations() * bytes);
   state.SetItemsProcessed(state.iterations() * stored);
-  state.counters["games"] = stored;
+  state.counters["games"] = static_cast<double>(stored);
 }
 BENCHMARK_CAPTURE(BM_ReadAllGamesWholeFile, pgnmentor, "pgnmentor-carlsen-kasparov-tal.pgn")
     ->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 #include "collection/collection_check.h"
 #include "collection/collection_cleaning.h"
 #include "collection/game_batch.h"
-#include "collection/game_file_reader.h"
+#include "collection/game_store.h"
 #include "colours/position_colour.h"
 #include "colours/position_key.h"
 #include "fuzz/fuzz_targets.h"
@@ -54,17 +54,15 @@ bool Same(const Checked& a, const Checked& b) {
 
 // The window's reading replayed game by game from its stored games, each
 // position's colour and key from its whole snapshot.
-CollectionCheck CheckStoredGames() {
+CollectionCheck CheckStoredGames(const GameStore& games) {
   CollectionCheck check;
   check.signature = kFnvOffsetBasis;
   ErrorReporterScope reporter;
   KeyWeights weights;
   FillKeyWeights(weights);
   GameReplayer replayer;
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-    const GameRecord& game = StoredGames().Game(k);
-    const ReplayOutcome outcome =
-        replayer.Replay(kMaxReplayPlies, {game.text, game.moveOneOffset, game.moveTextLength});
+  for (std::int64_t k = 1; k <= games.Count(); ++k) {
+    const ReplayOutcome outcome = replayer.Replay(kMaxReplayPlies, games.Game(k));
     for (std::int16_t ply = 0; ply < outcome.playedPlies; ++ply) {
       const BoardSnapshot& board = replayer.Snapshots()[static_cast<std::size_t>(ply)];
       check.signature = Fnv1aAdd(check.signature, ColourOfPosition(board));
@@ -80,9 +78,9 @@ CollectionCheck CheckStoredGames() {
 
 void CompareWithTheWindowsReading(const std::string& path) {
   std::string message;
-  const bool stored = ReadGameFile(path, message);
-  const CollectionCheck table = CheckStoredGames();
-  FreeGameTable();
+  GameStore games;
+  const bool stored = ReadGameFile(path, games, message);
+  const CollectionCheck table = CheckStoredGames(games);
   CheckOptions window;
   window.reading.maxGames = MaxGames;
   window.plyLimit = kMaxReplayPlies;

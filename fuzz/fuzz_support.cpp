@@ -9,10 +9,11 @@
 #include <system_error>
 #include <utility>
 
-#include "collection/game_file_reader.h"
+#include "collection/game_store.h"
 #include "pgn/move_one.h"
 #include "pgn/result_tokens.h"
 #include "program/halt.h"
+#include "program/termination.h"
 #include "text/io_result.h"
 #include "text/text_file.h"
 
@@ -72,7 +73,7 @@ bool IsNormalizedLine(std::string_view line) {
 // The text ends with a result token of the record's result, tokenLength
 // characters long. The character before it is the blank or CR in front of
 // the token, or a dot that the closing up of " . " put there.
-bool EndsWithItsToken(const GameRecord& record, std::size_t tokenLength) {
+bool EndsWithItsToken(const GameView& record, std::size_t tokenLength) {
   const std::string_view text = record.text;
   if (tokenLength == 0 || tokenLength >= text.size()) return false;
   const std::string_view token = text.substr(text.size() - tokenLength);
@@ -108,7 +109,6 @@ TargetScope::TargetScope()
 }
 
 TargetScope::~TargetScope() {
-  FreeGameTable();
   TakeIOResult();
   SetHaltHandler(std::move(previousHalt_));
   SetConsole(previousConsole_);
@@ -150,7 +150,7 @@ std::string WriteInputFile(Input data, int slot) {
   return path;
 }
 
-const char* BrokenStoredForm(const GameRecord& record) {
+const char* BrokenStoredForm(const GameView& record) {
   const std::string_view text = record.text;
   if (text.empty() || text.size() > MaxGameText) return "the text is empty or too long";
   if (text.find_first_of(std::string_view("\n\x1A", 2)) != std::string_view::npos) {
@@ -177,19 +177,19 @@ const char* BrokenStoredForm(const GameRecord& record) {
   return nullptr;
 }
 
-bool ReadGameFile(const std::string& path, std::string& message) {
+bool ReadGameFile(const std::string& path, GameStore& games, std::string& message) {
   DiskTextFile file;
-  const bool stored = OpenGameFile(file, path, message);
-  const GameTable& table = StoredGames();
-  if (stored != (table.gameCount > 0) || table.gameCount > MaxGames) {
+  const auto show = [](const ReaderNotice& notice) { ShowNoticeWithPause(NoticeLines(notice)); };
+  const bool stored = LoadGameFile(file, path, games, show, message);
+  if (stored != (games.Count() > 0) || games.Count() > MaxGames) {
     Fault("the reader's answer and its game count disagree");
   }
   if (!stored && message != "No games to get" && message.rfind("File ", 0) != 0 &&
       message.rfind("I/O Result : ", 0) != 0) {
     Fault("the reader failed with an unknown message: " + message);
   }
-  for (std::int16_t k = 1; k <= table.gameCount; ++k) {
-    if (const char* broken = BrokenStoredForm(table.Game(k))) {
+  for (std::int64_t k = 1; k <= games.Count(); ++k) {
+    if (const char* broken = BrokenStoredForm(games.Game(k))) {
       Fault("stored game " + std::to_string(k) + ": " + broken);
     }
   }

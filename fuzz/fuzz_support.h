@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "collection/game_store.h"
 #include "gamelist/list_window.h"
-#include "pgn/game_table.h"
 #include "program/console.h"
 
 namespace zorvex::fuzz {
@@ -99,11 +99,12 @@ std::string ScratchPath(std::string_view name);
 // single CR; no " ." or ". "; ending with the result token of its result;
 // moveOneOffset from FindMoveOne and moveTextLength to the blank before the
 // token.
-const char* BrokenStoredForm(const GameRecord& record);
+const char* BrokenStoredForm(const GameView& record);
 
-// Opens the file at path with the program's reader. True when games were
-// stored; message as OpenGameFile leaves it. Faults in the reader's own
-// contract (gameCount, the stored form, the failure texts) are reported.
-bool ReadGameFile(const std::string& path, std::string& message);
+// Reads the file at path into games as the window does, the reader's
+// notices shown in the console with their pause. True when games were
+// stored; message as LoadGameFile leaves it. Faults in the reader's own
+// contract (the count, the stored form, the failure texts) are reported.
+bool ReadGameFile(const std::string& path, GameStore& games, std::string& message);
 
 }  // namespace zorvex::fuzz

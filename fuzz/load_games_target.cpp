@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fuzz/fuzz_targets.h"
-#include "gamelist/load_games.h"
 #include "program/halt.h"
+#include "ui/load_games.h"
 
 namespace zorvex::fuzz {
 
@@ -24,7 +24,8 @@ void CheckRow(const GameList& list, int row) {
 
 void CheckList(const GameList& list) {
   const ListState& state = list.state;
-  const int expected = std::min<int>(StoredGames().gameCount, kMaxListedGames);
+  const int expected =
+      static_cast<int>(std::min<std::int64_t>(list.games.Count(), kMaxListedGames));
   if (state.count != expected || state.cellWidth != 510 / state.toPly ||
       state.zoomRows > state.count || state.excessScale < 0.0) {
     Fault("the loaded list's counters or measures are wrong");
@@ -45,7 +46,7 @@ void LoadGamesTarget(Input data) {
                                               static_cast<std::int16_t>(1 + data.size() % 255)};
   for (const std::int16_t toPly : ranges) {
     list.state.toPly = toPly;
-    const auto halt = scope.RunUntilHalt([&] { LoadGames(path, list, window); });
+    const auto halt = scope.RunUntilHalt([&] { ui::LoadGames(path, list, window); });
     if (halt.has_value()) {
       const bool shownAndFailed = *halt == kExitFailure && !window.LastMessage().empty();
       const bool logicReport = *halt == kExitNormal && !scope.Console().Termination().empty();

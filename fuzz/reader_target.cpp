@@ -13,25 +13,23 @@ namespace zorvex::fuzz {
 
 namespace {
 
-std::vector<std::string> StoredTexts() {
+std::vector<std::string> StoredTexts(const GameStore& games) {
   std::vector<std::string> texts;
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
-    texts.push_back(StoredGames().Game(k).text);
+  for (std::int64_t k = 1; k <= games.Count(); ++k) texts.emplace_back(games.Game(k).text);
   return texts;
 }
 
 // Saves the stored games as the saving of marked games does.
-void WriteStoredGames(const std::string& path) {
+void WriteStoredGames(const GameStore& games, const std::string& path) {
   DiskTextFile out;
   out.CreateForWriting(path);
   CheckIOResult(0);
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
-    WriteGame(out, StoredGames().Game(k).text);
+  for (std::int64_t k = 1; k <= games.Count(); ++k) WriteGame(out, games.Game(k).text);
   out.Close();
   CheckIOResult(0);
 }
 
-void CompareWithReference(Input data, const std::string& path, bool stored,
+void CompareWithReference(Input data, const std::string& path, const GameStore& games, bool stored,
                           const std::string& message, const std::string& transcript) {
   const ReferenceReading reference =
       ReadReference(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
@@ -43,11 +41,11 @@ void CompareWithReference(Input data, const std::string& path, bool stored,
   if (stored == reference.games.empty()) Fault("the reader and the reference disagree on the open");
   if (!stored && message != "No games to get") Fault("a file without games read otherwise");
   if (transcript != reference.transcript) Fault("the reader's notices differ from the reference's");
-  if (static_cast<std::size_t>(StoredGames().gameCount) != reference.games.size()) {
+  if (static_cast<std::size_t>(games.Count()) != reference.games.size()) {
     Fault("the reader stored another number of games than the reference");
   }
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-    const GameRecord& game = StoredGames().Game(k);
+  for (std::int64_t k = 1; k <= games.Count(); ++k) {
+    const GameView& game = games.Game(k);
     const ReferenceGame& expected = reference.games[static_cast<std::size_t>(k - 1)];
     if (game.text != expected.text || game.moveOneOffset != expected.moveOneOffset ||
         game.moveTextLength != expected.moveTextLength || game.result != expected.result) {
@@ -64,14 +62,14 @@ void ReaderTarget(Input data) {
     std::string message;
     const std::string path = WriteInputFile(data);
     scope.Console().ClearTranscript();
-    const bool stored = ReadGameFile(path, message);
-    CompareWithReference(data, path, stored, message, scope.Console().Transcript());
+    GameStore games;
+    const bool stored = ReadGameFile(path, games, message);
+    CompareWithReference(data, path, games, stored, message, scope.Console().Transcript());
     if (!stored) return;
-    const std::vector<std::string> texts = StoredTexts();
+    const std::vector<std::string> texts = StoredTexts(games);
     const std::string saved = ScratchPath("saved.pgn");
-    WriteStoredGames(saved);
-    FreeGameTable();
-    if (!ReadGameFile(saved, message) || StoredTexts() != texts) {
+    WriteStoredGames(games, saved);
+    if (!ReadGameFile(saved, games, message) || StoredTexts(games) != texts) {
       Fault("the saved games do not read back as the games stored");
     }
   });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "pgn/move_one.h"
 #include "pgn/result_tokens.h"
 

@@ -52,13 +52,12 @@ void ReplayTarget(Input data) {
   // check of a whole collection goes on with the next game).
   scope.RunUntilHalt([&] {
     std::string message;
-    if (!ReadGameFile(WriteInputFile(data), message)) return;
+    GameStore games;
+    if (!ReadGameFile(WriteInputFile(data), games, message)) return;
     ReplayAreas areas;
-    for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-      const GameRecord& game = StoredGames().Game(k);
-      const StoredMoves moves{game.text, game.moveOneOffset, game.moveTextLength};
+    for (std::int64_t k = 1; k <= games.Count(); ++k) {
       const ReplayOutcome outcome =
-          ReplayGame(areas.position, *areas.work, kMaxReplayPlies, moves, areas.snapshots);
+          ReplayGame(areas.position, *areas.work, kMaxReplayPlies, games.Game(k), areas.snapshots);
       CheckOutcome(outcome, areas.position);
     }
   });

@@ -1,27 +1,16 @@
 #include <array>
-#include <cstdio>
 #include <ostream>
 
 #include "cli/collection_options.h"
+#include "cli/collection_run.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
-#include "collection/collection_check.h"
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
 
 namespace zorvex::cli {
 
 namespace {
 
 constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
-
-void WriteSummary(std::ostream& out, const CollectionCheck& check) {
-  char signature[17];
-  std::snprintf(signature, sizeof signature, "%016llx",
-                static_cast<unsigned long long>(check.signature));
-  out << "games " << check.games << ", plies " << check.plies << ", bad " << check.bad
-      << ", signature " << signature << '\n';
-}
 
 // Replays every game of the file, every ply of each.
 class CheckCommand final : public ParsedCommand {
@@ -42,27 +31,8 @@ class CheckCommand final : public ParsedCommand {
     CheckOptions options;
     std::string problem;
     if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
-    const std::string& fileName = arguments.positionals[0];
-    const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
-    if (!file) return kStatusFailed;
-    CollectionOutput lines(out, out, err);  // bad games on standard output
-    const CollectionCheck check = CheckCollection(*file, options, lines);
-    CloseGames(*file);
-    if (check.games == 0) {
-      err << kNoGamesToGet << '\n';
-      return kStatusFailed;
-    }
-    WriteSummary(out, check);
-    if (!lines.Watch().Done(err)) return kStatusFailed;
-    if (check.gamesStored > MaxGames && options.reading.maxGames == 0) {
-      err << "The window reads the first " << MaxGames << " of these " << check.gamesStored
-          << " games (check --window replays those alone).\n";
-    }
-    if (check.readFailure != 0) {
-      WriteIOFailure(err, "Reading", fileName, check.readFailure);
-      return kStatusFailed;
-    }
-    return check.bad == 0 ? kStatusOk : kStatusFailed;
+    // Bad games go to standard output, beside the summary.
+    return RunCollection(arguments.positionals[0], options, {&out, true, {}}, out, err);
   }
 };
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <thread>
 
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/collection_file.h"
+#include "collection/game_store.h"
 #include "text/io_result.h"
 
 namespace zorvex::cli {

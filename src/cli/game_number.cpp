@@ -1,7 +1,6 @@
 #include "cli/game_number.h"
 
 #include "cli/arguments.h"
-#include "pgn/game_table.h"
 
 namespace zorvex::cli {
 
@@ -12,8 +11,8 @@ bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber) {
   return true;
 }
 
-bool CheckStoredGame(std::int16_t gameNumber, std::ostream& err) {
-  const std::int16_t count = StoredGames().gameCount;
+bool CheckStoredGame(const GameStore& store, std::int16_t gameNumber, std::ostream& err) {
+  const std::int64_t count = store.Count();
   if (gameNumber <= count) return true;
   WriteNoSuchGame(err, gameNumber, count);
   return false;

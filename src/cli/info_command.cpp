@@ -6,7 +6,6 @@
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
 #include "pgn/game_info.h"
-#include "pgn/game_table.h"
 #include "text/display_text.h"
 
 namespace zorvex::cli {
@@ -48,10 +47,11 @@ class InfoCommand final : public ParsedCommand {
     if (!ReadNumber(arguments.positionals[2], kLowest, kHighest, ply)) {
       return UsageError(err, "PLY must be a whole number");
     }
-    if (!ReadStoredGames(arguments.positionals[0], err)) return kStatusFailed;
-    if (!CheckStoredGame(game, err)) return kStatusFailed;
+    GameStore games;
+    if (!ReadStoredGames(arguments.positionals[0], games, err)) return kStatusFailed;
+    if (!CheckStoredGame(games, game, err)) return kStatusFailed;
     const std::string text =
-        GameInfoText(StoredGames().Game(game).text, game, static_cast<std::int16_t>(ply));
+        GameInfoText(games.Game(game).text, game, static_cast<std::int16_t>(ply));
     WriteLines(out, DisplayUtf8(text));
     return kStatusOk;
   }

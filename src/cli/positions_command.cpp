@@ -6,13 +6,13 @@
 #include <string>
 
 #include "cli/collection_options.h"
+#include "cli/collection_run.h"
 #include "cli/commands.h"
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/placement_text.h"
 #include "collection/collection_check.h"
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 
 namespace zorvex::cli {
 
@@ -85,28 +85,11 @@ class PositionsCommand final : public ParsedCommand {
       return UsageError(err, "--game needs a game number from 1" +
                                  std::string(arguments.Has("--window") ? " to 4000" : ""));
     }
-    const std::string& fileName = arguments.positionals[0];
-    const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
-    if (!file) return kStatusFailed;
-    CollectionOutput lines(out, err, err);  // bad games on standard error
-    const CollectionCheck check = CheckCollection(*file, options, lines, [] {
+    // Bad games go to standard error, apart from the lines.
+    const PositionWriterMaker makeWriter = [] {
       return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());
-    });
-    CloseGames(*file);
-    if (!lines.Watch().Done(err)) return kStatusFailed;
-    if (check.gamesStored == 0) {
-      err << kNoGamesToGet << '\n';
-      return kStatusFailed;
-    }
-    if (options.onlyGame > 0 && check.games == 0) {
-      WriteNoSuchGame(err, options.onlyGame, check.gamesStored);
-      return kStatusFailed;
-    }
-    if (check.readFailure != 0) {
-      WriteIOFailure(err, "Reading", fileName, check.readFailure);
-      return kStatusFailed;
-    }
-    return check.bad == 0 ? kStatusOk : kStatusFailed;
+    };
+    return RunCollection(arguments.positionals[0], options, {&err, false, makeWriter}, out, err);
   }
 
  private:

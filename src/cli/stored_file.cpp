@@ -1,16 +1,15 @@
 #include "cli/stored_file.h"
 
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "cli/collection_options.h"
 #include "text/text_file.h"
 
 namespace zorvex::cli {
 
-bool ReadStoredGames(const std::string& fileName, std::ostream& err) {
-  FreeGameTable();
+bool ReadStoredGames(const std::string& fileName, GameStore& store, std::ostream& err) {
   DiskTextFile file;
   std::string message;
-  if (OpenGameFile(file, fileName, message)) return true;
+  const auto tell = [&err](const ReaderNotice& notice) { WriteNotice(err, notice); };
+  if (LoadGameFile(file, fileName, store, tell, message)) return true;
   err << message << '\n';
   return false;
 }

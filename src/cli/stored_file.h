@@ -1,15 +1,18 @@
 #pragma once
-// Reading a game file into the stored games exactly as the program does:
-// the same reader, the same limits, its notices on the console.
+// Reading a game file into the games the window keeps, exactly as the
+// program does: the same reader, the same limits, its notices on the error
+// stream.
 
 #include <ostream>
 #include <string>
 
+#include "collection/game_store.h"
+
 namespace zorvex::cli {
 
-// Releases the games read before and reads the file. On failure the reader's
-// message ("No games to get", "I/O Result : ... Could not open ...") goes to
-// err and the answer is false.
-bool ReadStoredGames(const std::string& fileName, std::ostream& err);
+// Reads the file into the store. On failure the reader's message ("No games
+// to get", "I/O Result : ... Could not open ...") goes to err and the answer
+// is false.
+bool ReadStoredGames(const std::string& fileName, GameStore& store, std::ostream& err);
 
 }  // namespace zorvex::cli

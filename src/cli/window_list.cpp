@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gamelist/load_games.h"
+#include "ui/load_games.h"
 #include "ui/open_file.h"
 #include "ui/sort_dialog.h"
 
@@ -100,7 +100,7 @@ void OpenAsWindow(const std::string& fileName, const ListSettings& settings,
   ui::ApplySortTransfer(state.sortTransfer, state.list.state);
   state.filters = settings.filters;
   state.openFileName = fileName;
-  ui::OpenFile(state, windowing, LoadGames);
+  ui::OpenFile(state, windowing, ui::LoadGames);
 }
 
 }  // namespace zorvex::cli

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "collection/batch_pipeline.h"
+#include "collection/coloured_replay.h"
 #include "collection/game_batch.h"
-#include "colours/position_key.h"
-#include "colours/position_trail.h"
 #include "program/error_report.h"
 
 namespace zorvex {
@@ -49,20 +48,14 @@ class CheckWorker {
   // in file order); otherwise it keeps them in the batch.
   CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
               std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
-      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
+      : replay_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
       const ReadGames::Game& game = batch.read.games[index];
-      const GameView view = batch.read.View(game);
-      const StoredMoves moves{view.text, static_cast<std::int16_t>(view.moveOneOffset),
-                              static_cast<std::int16_t>(view.moveTextLength)};
-      trail_.StartGame();
-      const ReplayOutcome outcome =
-          replayer_.ReplayEach(plyLimit_, moves, [&](std::int16_t ply, const Position& position) {
-            PositionColour colour = 0;
-            std::int32_t key = 0;
-            trail_.Next(position, colour, key);
+      const ReplayOutcome outcome = replay_.Replay(
+          batch.read.View(game), plyLimit_,
+          [&](std::int16_t ply, PositionColour colour, std::int32_t key) {
             // Folded here, the hash's chain of multiplications overlaps the
             // replay of the next ply.
             if (signature_ != nullptr) {
@@ -74,8 +67,9 @@ class CheckWorker {
             }
             if (writer_) {
               // The writer's board before was another game's.
-              const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail_.Changed();
-              writer_->Write(batch.lines, {game.number, ply, trail_.Board(), changed, colour, key});
+              const PositionTrail& trail = replay_.Trail();
+              const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail.Changed();
+              writer_->Write(batch.lines, {game.number, ply, trail.Board(), changed, colour, key});
             }
           });
       batch.plies += outcome.playedPlies;
@@ -84,11 +78,10 @@ class CheckWorker {
   }
 
  private:
-  PositionTrail trail_;
+  ColouredReplay replay_;
   const std::int16_t plyLimit_;
   const std::unique_ptr<PositionWriter> writer_;
   std::uint64_t* const signature_;
-  GameReplayer replayer_;
 };
 
 class CheckStages final : public BatchStages<CheckBatch> {

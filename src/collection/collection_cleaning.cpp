@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "collection/batch_pipeline.h"
+#include "collection/collection_file.h"
 #include "collection/game_batch.h"
-#include "collection/game_file_reader.h"
 #include "pgn/game_writer.h"
 #include "program/error_report.h"
 #include "text/io_result.h"
@@ -60,8 +60,8 @@ class CleanStages final : public BatchStages<CleanBatch> {
       entry.reason = cleaned.reason;
       entry.message = std::move(cleaned.message);
       entry.offset = batch.texts.size();
-      entry.length = cleaned.record.text.size();
-      if (cleaned.kept) batch.texts += cleaned.record.text;
+      entry.length = cleaned.text.size();
+      if (cleaned.kept) batch.texts += cleaned.text;
     }
   }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The listed games of the open file: one GameEntry per grid row, the list's
-// counters and range settings, and the position-key weights.
+// counters and range settings, the position-key weights, and the games the
+// window keeps of the file.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "collection/game_store.h"
 #include "colours/position_colour.h"
 #include "colours/position_key.h"
 
@@ -50,6 +52,8 @@ struct GameList {
   ListState state;
   // Made on the first load and kept.
   std::unique_ptr<KeyWeights> weights;
+  // The games of the open file; entry.gameNumber k is game k of the store.
+  GameStore games;
 
   // Rows are numbered from 1.
   GameEntry& Row(int row) { return entries[static_cast<std::size_t>(row - 1)]; }

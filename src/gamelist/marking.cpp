@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "pgn/game_table.h"
 #include "pgn/game_writer.h"
 #include "text/file_replacement.h"
 #include "text/io_result.h"
@@ -79,7 +78,7 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListW
   for (int row = 1; row <= list.state.count; ++row) {
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
-    WriteGameText(replacement.File(), StoredGames().Game(entry.gameNumber).text);
+    WriteGameText(replacement.File(), list.games.Game(entry.gameNumber).text);
     replacement.CheckWritten();
   }
   if (!replacement.Finish()) return CannotWrite(name, window);

@@ -62,37 +62,42 @@ bool StartsFromSetUp(std::string_view tagSection) {
 
 GameCleaner::GameCleaner() : reading_(file_) {}
 
-bool GameCleaner::ReadBackOneGame(std::string_view gameText, GameRecord& record,
-                                  std::string& message) {
+bool GameCleaner::ReadBackOneGame(std::string_view gameText, std::string& storedText,
+                                  GameView& game, std::string& message) {
   file_.SetText(gameText);
   file_.OpenForReading("");
-  NextGame next;
-  if (!reading_.ReadNextGame(next)) {
-    message = ReadingFault(next.status);
+  bool fileEnded = false;
+  GameView read;
+  const ReadStatus status = reading_.ReadNextGame(read, fileEnded);
+  if (status != ReadStatus::GameRead) {
+    message = ReadingFault(status);
     return false;
   }
-  record = std::move(next.record);
-  if (next.fileEnded) return true;
+  // Copied before the reading goes on in the same buffer.
+  storedText = read.text;
+  game = read.In(storedText);
+  if (fileEnded) return true;
   // Only empty lines may follow.
-  const bool more = reading_.ReadNextGame(next);
-  if (!more && next.status == ReadStatus::FileEnded) return true;
-  message = ReadingFault(more ? ReadStatus::GameRead : next.status);
+  GameView next;
+  const ReadStatus after = reading_.ReadNextGame(next, fileEnded);
+  if (after == ReadStatus::FileEnded) return true;
+  message = ReadingFault(after);
   return false;
 }
 
 CleanedGame GameCleaner::Clean(const GameView& game) {
   CleanedGame cleaned;
   const std::string stripped = StrippedGameText(game);
-  if (!ReadBackOneGame(stripped, cleaned.record, cleaned.message) &&
+  GameView readBack;
+  if (!ReadBackOneGame(stripped, cleaned.text, readBack, cleaned.message) &&
       !ReadBackOneGame(OnOneLine(stripped, static_cast<std::size_t>(game.moveOneOffset)),
-                       cleaned.record, cleaned.message)) {
+                       cleaned.text, readBack, cleaned.message)) {
+    cleaned.text.clear();
     cleaned.reason = DropReason::ReaderNotice;
     return cleaned;
   }
-  const GameRecord& record = cleaned.record;
   const ReplayOutcome outcome =
-      replayer_.ReplayEach(kEveryPly, {record.text, record.moveOneOffset, record.moveTextLength},
-                           [](std::int16_t, const Position&) {});
+      replayer_.ReplayEach(kEveryPly, readBack, [](std::int16_t, const Position&) {});
   cleaned.kept = outcome.ok;
   cleaned.message = outcome.message;
   if (!outcome.ok &&

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "pgn/game_reading.h"
-#include "pgn/game_table.h"
+#include "pgn/game_view.h"
 #include "pgn/replay.h"
 #include "text/memory_text_file.h"
 
@@ -37,9 +37,9 @@ enum class DropReason : std::uint8_t {
 
 struct CleanedGame {
   bool kept = false;
-  // The cleaned game in the stored form, as the reader will store it when
-  // the copy is opened.
-  GameRecord record;
+  // The text of the cleaned game in the stored form, as the reader will
+  // store it when the copy is opened.
+  std::string text;
   // Why the game was left out.
   DropReason reason = DropReason::BadMove;
   std::string message;
@@ -65,9 +65,11 @@ class GameCleaner {
   // Replays every ply of the cleaned game.
   CleanedGame Clean(const GameView& game);
 
-  // The stored game the reader makes of a single game's text, or false when
-  // the text does not read back as exactly one game (the reason in message).
-  bool ReadBackOneGame(std::string_view gameText, GameRecord& record, std::string& message);
+  // The stored game the reader makes of a single game's text, its text in
+  // storedText, or false when the text does not read back as exactly one
+  // game (the reason in message).
+  bool ReadBackOneGame(std::string_view gameText, std::string& storedText, GameView& game,
+                       std::string& message);
 
  private:
   MemoryTextFile file_;

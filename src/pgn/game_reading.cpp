@@ -38,18 +38,6 @@ bool GameReading::AppendLine(bool terminator) {
   return true;
 }
 
-bool GameReading::ReadNextGame(NextGame& next) {
-  GameView game;
-  next.status = ReadNextGame(game, next.fileEnded);
-  if (next.status != ReadStatus::GameRead) return false;
-  GameRecord& record = next.record;
-  record.text = std::string(game.text);
-  record.moveOneOffset = static_cast<std::int16_t>(game.moveOneOffset);
-  record.moveTextLength = static_cast<std::int16_t>(game.moveTextLength);
-  record.result = game.result;
-  return true;
-}
-
 ReadStatus GameReading::ReadNextGame(GameView& game, bool& fileEnded) {
   fileEnded = false;
   textLength_ = 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "pgn/game_table.h"
+#include "pgn/game_view.h"
 #include "text/text_file.h"
 
 namespace zorvex {
@@ -26,28 +26,6 @@ enum class ReadStatus : std::uint8_t {
   NoMoveOne = 4,     // move 1 was not found in the game
 };
 
-// A game as the reader collected it, in the stored form (of any length up to
-// the reading's text limit). The text lives in the reading's buffer until its
-// next call.
-struct GameView {
-  std::string_view text;
-  std::int32_t moveOneOffset = 0;
-  // Offset, counted from moveOneOffset, of the character just before the
-  // result token.
-  std::int32_t moveTextLength = 0;
-  ResultCode result = kNoResult;
-
-  std::string_view MoveText() const { return MovesOf(text, moveOneOffset, moveTextLength); }
-};
-
-// What one call of ReadNextGame gives back.
-struct NextGame {
-  ReadStatus status = ReadStatus::GameRead;
-  // Set when the file is at its end; it may come with a stored game.
-  bool fileEnded = false;
-  GameRecord record;
-};
-
 // The working storage of one reading of a file: the line just read, the text
 // of the game being collected and the count of lines read.
 class GameReading {
@@ -56,14 +34,10 @@ class GameReading {
   // program stores games of at most MaxGameText.
   explicit GameReading(TextFile& file, std::size_t textLimit = MaxGameText);
 
-  // Collects the next game. True when next.record holds a game; otherwise
-  // next.status tells why not. After TooMuchText and NoMoveOne the next call
-  // goes on with the line after the one the fault was noticed at. Only for a
-  // reading with a text limit of at most MaxGameText.
-  bool ReadNextGame(NextGame& next);
-
-  // The same without a copy: on GameRead, game shows the text in the
-  // reading's buffer.
+  // Collects the next game. On GameRead, game shows its text in the
+  // reading's buffer until the next call; fileEnded is set when the file is
+  // at its end, also with a game read. After TooMuchText and NoMoveOne the
+  // next call goes on with the line after the one the fault was noticed at.
   ReadStatus ReadNextGame(GameView& game, bool& fileEnded);
 
   // Lines read so far, empty ones included.

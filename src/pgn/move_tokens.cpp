@@ -88,10 +88,10 @@ bool MoveNumberFollows(const char* workingCopy, std::size_t i, std::size_t end) 
 }
 
 std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
-                           std::int16_t moveOneOffset, std::int16_t moveTextLength,
+                           std::int32_t moveOneOffset, std::int32_t moveTextLength,
                            ReplayWorkArea& work) {
   std::int16_t count = 0;
-  const std::size_t offset = static_cast<std::size_t>(std::max<std::int16_t>(moveOneOffset, 0));
+  const std::size_t offset = static_cast<std::size_t>(std::max<std::int32_t>(moveOneOffset, 0));
   if (offset >= gameText.size() || moveTextLength < 0) return 0;
 
   char* text = work.workingCopy.data();

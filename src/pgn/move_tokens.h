@@ -43,7 +43,7 @@ struct ReplayWorkArea {
 // token is stored even when plyLimit is below 1) and never more than
 // kMaxMoveTokens.
 std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
-                           std::int16_t moveOneOffset, std::int16_t moveTextLength,
+                           std::int32_t moveOneOffset, std::int32_t moveTextLength,
                            ReplayWorkArea& work);
 
 // Whether the word after the blank at position i of the working copy is a move

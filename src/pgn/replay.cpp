@@ -18,7 +18,7 @@ std::string BadMoveMessage(std::int16_t ply, std::string_view token) {
 }
 
 ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
-                         const StoredMoves& game, std::span<BoardSnapshot> snapshots) {
+                         const GameView& game, std::span<BoardSnapshot> snapshots) {
   const std::int16_t limit =
       std::min<std::int16_t>(plyLimit, static_cast<std::int16_t>(snapshots.size()));
   // A limit below 1 still plays the one token split, without a snapshot.
@@ -36,7 +36,7 @@ GameReplayer::GameReplayer()
   position_->Initialize();
 }
 
-ReplayOutcome GameReplayer::Replay(std::int16_t plyLimit, const StoredMoves& game) {
+ReplayOutcome GameReplayer::Replay(std::int16_t plyLimit, const GameView& game) {
   return ReplayGame(*position_, *work_, plyLimit, game, snapshots_);
 }
 

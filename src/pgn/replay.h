@@ -13,6 +13,7 @@
 #include "chess/board_snapshot.h"
 #include "chess/position.h"
 #include "movetext/move_token.h"
+#include "pgn/game_view.h"
 #include "pgn/move_tokens.h"
 
 namespace zorvex {
@@ -21,13 +22,6 @@ namespace zorvex {
 inline constexpr std::int16_t kMaxReplayPlies = 255;
 // A ply limit that no game reaches: every ply is replayed.
 inline constexpr std::int16_t kEveryPly = static_cast<std::int16_t>(kMaxMoveTokens);
-
-// The part of a stored game the replay reads.
-struct StoredMoves {
-  std::string_view text;
-  std::int16_t moveOneOffset = 0;
-  std::int16_t moveTextLength = 0;
-};
 
 struct ReplayOutcome {
   bool ok = true;
@@ -47,7 +41,7 @@ std::string BadMoveMessage(std::int16_t ply, std::string_view token);
 // them, calling onPly(ply, position) after every ply played.
 template <class OnPly>
 ReplayOutcome ReplayPlies(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
-                          const StoredMoves& game, OnPly&& onPly) {
+                          const GameView& game, OnPly&& onPly) {
   ReplayOutcome outcome;
   position.Reset();
   outcome.plyCount =
@@ -69,7 +63,7 @@ ReplayOutcome ReplayPlies(Position& position, ReplayWorkArea& work, std::int16_t
 // (without en-passant marks). At most as many plies as snapshots are
 // replayed.
 ReplayOutcome ReplayGame(Position& position, ReplayWorkArea& work, std::int16_t plyLimit,
-                         const StoredMoves& game, std::span<BoardSnapshot> snapshots);
+                         const GameView& game, std::span<BoardSnapshot> snapshots);
 
 // The one position and the work areas of the replay, made once and used for
 // every game of a file. ErrorReporter must exist while it replays.
@@ -81,10 +75,10 @@ class GameReplayer {
 
   // ReplayGame on this replayer's position, work area and snapshots; at most
   // kMaxReplayPlies plies.
-  ReplayOutcome Replay(std::int16_t plyLimit, const StoredMoves& game);
+  ReplayOutcome Replay(std::int16_t plyLimit, const GameView& game);
   // ReplayPlies on this replayer's position and work area.
   template <class OnPly>
-  ReplayOutcome ReplayEach(std::int16_t plyLimit, const StoredMoves& game, OnPly&& onPly) {
+  ReplayOutcome ReplayEach(std::int16_t plyLimit, const GameView& game, OnPly&& onPly) {
     return ReplayPlies(*position_, *work_, plyLimit, game, std::forward<OnPly>(onPly));
   }
   // Snapshot k - 1 is the board after ply k of the last game replayed.

@@ -1,5 +1,6 @@
 #include "program/termination.h"
 
+#include <algorithm>
 #include <string>
 
 #include "program/console.h"
@@ -38,6 +39,17 @@ void PressEnterToContinue() {
     console.Close();
     Halt(kExitNormal);
   }
+}
+
+void ShowNoticeWithPause(std::string_view lines) {
+  TextConsole& console = Console();
+  while (!lines.empty()) {
+    const std::size_t end = std::min(lines.find('\n'), lines.size());
+    if (end > 0) console.Write(lines.substr(0, end));
+    console.WriteLineBreak();
+    lines.remove_prefix(std::min(end + 1, lines.size()));
+  }
+  PressEnterToContinue();
 }
 
 }  // namespace zorvex

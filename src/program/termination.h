@@ -22,4 +22,8 @@ void CheckIOResult(std::int16_t where, int result);
 // console nobody attends it does nothing.
 void PressEnterToContinue();
 
+// A notice in the console: its lines (each ended by "\n"; an empty one is a
+// line break alone), then PressEnterToContinue.
+void ShowNoticeWithPause(std::string_view lines);
+
 }  // namespace zorvex

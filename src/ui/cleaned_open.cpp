@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "collection/game_file_reader.h"
+#include "collection/collection_file.h"
 #include "collection/reader_notice.h"
-#include "gamelist/load_games.h"
 #include "program/console.h"
 #include "program/termination.h"
 #include "text/text_file.h"
+#include "ui/load_games.h"
 
 namespace zorvex::ui {
 
@@ -63,12 +63,9 @@ std::string CopyFailure(const std::string& fileName, const CleanedCopy& copy) {
 }
 
 void ShowNotice(const std::vector<std::string>& lines) {
-  TextConsole& console = Console();
-  for (const std::string& line : lines) {
-    if (!line.empty()) console.Write(line);
-    console.WriteLineBreak();
-  }
-  PressEnterToContinue();
+  std::string text;
+  for (const std::string& line : lines) text.append(line).push_back('\n');
+  ShowNoticeWithPause(text);
 }
 
 }  // namespace

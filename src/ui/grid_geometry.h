@@ -4,8 +4,8 @@
 // wide at the left, the excess area runs from the last column to the right
 // edge, and the ply ruler sits in the three pixel rows just below the grid.
 
-#include "gamelist/client_area.h"
 #include "gamelist/game_list.h"
+#include "ui/client_area.h"
 #include "ui/windowing.h"
 
 namespace zorvex::ui {

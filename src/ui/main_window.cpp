@@ -17,8 +17,8 @@
 
 namespace zorvex::ui {
 
-MainWindow::MainWindow(Windowing& windowing, GameLoader load, GameTextSource texts)
-    : windowing_(windowing), load_(std::move(load)), texts_(std::move(texts)) {
+MainWindow::MainWindow(Windowing& windowing, GameLoader load)
+    : windowing_(windowing), load_(std::move(load)) {
   // The range settings are those the Sort Settings give the first record.
   ApplySortTransfer(state_.sortTransfer, state_.list.state);
 }
@@ -219,7 +219,9 @@ void MainWindow::ShowGameInfo(std::int16_t ply) {
   const std::int16_t row = GameAt(state_);
   if (row < 1) return;
   const std::int16_t game = state_.list.Row(row).gameNumber;
-  const std::string text = GameInfoText(texts_(game), game, ply);
+  const GameStore& games = state_.list.games;
+  const std::string text =
+      GameInfoText(games.Holds(game) ? games.Game(game).text : std::string_view{}, game, ply);
   ShowInfoBox(windowing_, LayoutOf(state_.list.state, state_.zoomed).height, text);
 }
 

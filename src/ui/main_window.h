@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "gamelist/load_games.h"
-#include "ui/game_texts.h"
+#include "ui/load_games.h"
 #include "ui/main_window_state.h"
 #include "ui/open_file.h"
 #include "ui/window_events.h"
@@ -16,11 +15,9 @@ namespace zorvex::ui {
 
 class MainWindow final : public WindowEvents {
  public:
-  // `load` fills the list from a file, `texts` gives the stored text of a game
-  // by its number: the program's loader and the reader's table unless a test
+  // `load` fills the list from a file: the program's loader unless a test
   // brings its own.
-  explicit MainWindow(Windowing& windowing, GameLoader load = LoadGames,
-                      GameTextSource texts = StoredGameText);
+  explicit MainWindow(Windowing& windowing, GameLoader load = LoadGames);
 
   void Command(std::int16_t id) override;
   void Paint() override;
@@ -54,7 +51,6 @@ class MainWindow final : public WindowEvents {
 
   Windowing& windowing_;
   GameLoader load_;
-  GameTextSource texts_;
   MainWindowState state_;
 };
 

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "collection/game_batch.h"
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "text/memory_text_file.h"
 
 namespace zorvex {

@@ -1,12 +1,10 @@
-#include "collection/game_file_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
 #include <vector>
 
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "reader_fixture.h"
 #include "support/halt_capture.h"
 #include "support/scripted_console.h"
@@ -36,25 +34,23 @@ TEST_F(GameFileReader, FilesWithoutGames) {
     const char* what;
     std::string path;
     std::string message;
-    bool tableCreated;
   };
   const std::string empty = FixturePath("empty.pgn");
   const std::string ctrlZ = FixturePath("ctrl_z_first.pgn");
   const std::string blanks = Put("\r\n   \r\n\t\n\r\n", "blank.pgn");
   const std::string missing = (folder / "missing.pgn").string();
   const Case cases[] = {
-      {"empty", empty, "File " + empty + " does not hold any games", false},
-      {"Ctrl-Z first", ctrlZ, "File " + ctrlZ + " does not hold any games", false},
-      {"blank lines only", blanks, "No games to get", true},
+      {"empty", empty, "File " + empty + " does not hold any games"},
+      {"Ctrl-Z first", ctrlZ, "File " + ctrlZ + " does not hold any games"},
+      {"blank lines only", blanks, "No games to get"},
       {"cannot be opened", missing,
-       "I/O Result : " + ZeroPad(ENOENT, 3) + " Could not open " + missing, false},
+       "I/O Result : " + ZeroPad(ENOENT, 3) + " Could not open " + missing},
   };
   for (const Case& c : cases) {
-    FreeGameTable();
+    games.Clear();
     EXPECT_FALSE(Open(c.path)) << c.what;
     EXPECT_EQ(message, c.message) << c.what;
-    EXPECT_EQ(StoredGames().Exists(), c.tableCreated) << c.what;
-    EXPECT_EQ(StoredGames().gameCount, 0) << c.what;
+    EXPECT_EQ(games.Count(), 0) << c.what;
   }
   EXPECT_EQ(console.Transcript(), "");
 }
@@ -65,12 +61,12 @@ TEST_F(GameFileReader, StoresNormalizedLinesJoinedByCr) {
             (Texts{"[Event \"Ch.of Europe\"]\r[Site \"Somewhere\"]\r"
                    "[Result \"1-0\"]\r1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6 1-0",
                    "[Event \"Second\"]\r[Result \"1/2-1/2\"]\r1.d4 d5 2.c4\r1/2-1/2"}));
-  const GameRecord& first = StoredGames().Game(1);
+  const GameView& first = games.Game(1);
   EXPECT_EQ(first.MoveText(), "1.e4 e5 2.Nf3 Nc6\r3.Bb5 a6");
   EXPECT_EQ(first.text[static_cast<std::size_t>(first.moveOneOffset + first.moveTextLength)], ' ');
   EXPECT_EQ(first.result, kWhiteWon);
   // The token alone on the last line: the move text ends at the CR before it.
-  const GameRecord& second = StoredGames().Game(2);
+  const GameView& second = games.Game(2);
   EXPECT_EQ(second.MoveText(), "1.d4 d5 2.c4");
   EXPECT_EQ(second.text[static_cast<std::size_t>(second.moveOneOffset + second.moveTextLength)],
             '\r');
@@ -83,7 +79,7 @@ TEST_F(GameFileReader, QuietEndings) {
                            "\r\n\x1A"
                            "1.d4 unread"};
   for (const char* ending : endings) {
-    FreeGameTable();
+    games.Clear();
     ASSERT_TRUE(Open(Put(std::string("1.e4 e5 1-0\r\n1.d4 d5 0-1") + ending)));
     EXPECT_EQ(StoredTexts(), (Texts{"1.e4 e5 1-0", "1.d4 d5 0-1"}));
   }
@@ -106,16 +102,16 @@ TEST_F(GameFileReader, GameTextLimit) {
            std::string(length - (tag.size() - 1) - start.size() - (end.size() - 2), 'e') + end;
   };
   ASSERT_TRUE(Open(Put(game(9000))));
-  ASSERT_EQ(StoredGames().gameCount, 1);
-  EXPECT_EQ(StoredGames().Game(1).text.size(), 9000u);
+  ASSERT_EQ(games.Count(), 1);
+  EXPECT_EQ(games.Game(1).text.size(), 9000u);
   EXPECT_EQ(console.Transcript(), "");
 
   // The empty lines before the game count for the line number; reading goes
   // on with the line after the fault.
-  FreeGameTable();
+  games.Clear();
   ASSERT_TRUE(Open(Put("\r\n\r\n" + game(9001) + "1.d4 d5 *\r\n")));
   EXPECT_EQ(StoredTexts(), (Texts{"1.d4 d5 *"}));
-  EXPECT_EQ(StoredGames().Game(1).result, kNoResult);
+  EXPECT_EQ(games.Game(1).result, kNoResult);
   EXPECT_EQ(console.Transcript(), Place(4, 0) + Notice("Too much game text preceding terminator"));
 }
 
@@ -128,8 +124,8 @@ TEST_F(GameFileReader, WhichLinesEndAGame) {
                                   "1.c4 draw\r1.Nf3 (draw)", "1.f4 \xBD-\xBD", "1.b3 \xAB-\xBB",
                                   "1.g3 0-1", "1.b4 (1-0)", "1.d3 1-0]\r1.e3 *"}));
   std::vector<ResultCode> results;
-  for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-    results.push_back(StoredGames().Game(k).result);
+  for (std::int16_t k = 1; k <= games.Count(); ++k) {
+    results.push_back(games.Game(k).result);
   }
   EXPECT_EQ(results, (std::vector<ResultCode>{1, 2, 2, 2, 2, 2, 3, 1, 0}));
 }
@@ -140,24 +136,24 @@ TEST_F(GameFileReader, MoveOneMissingDropsTheGame) {
                "[Event \"b\"]\r\n1...e5 2.Nf3 0-1\r\n"
                "[Event \"c\"]\r\n1.d4 *\r\n")));
   EXPECT_EQ(StoredTexts(), (Texts{"[Event \"a\"]\r1 e4 e5 1-0", "[Event \"c\"]\r1.d4 *"}));
-  EXPECT_EQ(StoredGames().Game(1).MoveText(), "1 e4 e5");
+  EXPECT_EQ(games.Game(1).MoveText(), "1 e4 e5");
   EXPECT_EQ(console.Transcript(), Place(5, 1) + Notice("Move 1 not found"));
 }
 
 TEST_F(GameFileReader, FourThousandGamesShowTheNoticeAndTheRestIsNotRead) {
-  std::string games;
+  std::string file;
   for (int k = 1; k <= MaxGames; ++k)
-    games += "[Round \"" + std::to_string(k) + "\"]\r\n1.e4 1-0\r\n";
-  ASSERT_TRUE(Open(Put(games)));
-  EXPECT_EQ(StoredGames().gameCount, 4000);
-  EXPECT_EQ(StoredGames().Game(4000).text, "[Round \"4000\"]\r1.e4 1-0");
+    file += "[Round \"" + std::to_string(k) + "\"]\r\n1.e4 1-0\r\n";
+  ASSERT_TRUE(Open(Put(file)));
+  EXPECT_EQ(games.Count(), 4000);
+  EXPECT_EQ(games.Game(4000).text, "[Round \"4000\"]\r1.e4 1-0");
   const std::string notice = Notice("Games in file exceed 4000. Balance ignored.");
   EXPECT_EQ(console.Transcript(), notice);
 
   // A faulty game after the 4000th is never read, so it gives no notice.
-  FreeGameTable();
-  ASSERT_TRUE(Open(Put(games + "1...e5 0-1\r\n1.d4 1-0\r\n")));
-  EXPECT_EQ(StoredGames().gameCount, 4000);
+  games.Clear();
+  ASSERT_TRUE(Open(Put(file + "1...e5 0-1\r\n1.d4 1-0\r\n")));
+  EXPECT_EQ(games.Count(), 4000);
   EXPECT_EQ(console.Transcript(), notice + notice);
 }
 
@@ -184,7 +180,7 @@ TEST_F(GameFileReader, LongNamesOpenTheRightFileAndMessagesStayShort) {
   ASSERT_TRUE(Open(second));
   EXPECT_EQ(StoredTexts(), (Texts{"1.d4 1-0"}));
 
-  FreeGameTable();
+  games.Clear();
   const std::string empty = Put("", stem + "3.pgn");
   EXPECT_FALSE(Open(empty));
   EXPECT_EQ(message.size(), 255u);

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "reader_fixture.h"
 #include "text/io_result.h"
 
@@ -49,8 +48,8 @@ using ReadFailureTest = testing::ReaderTest;
 TEST_F(ReadFailureTest, GamesBeforeTheFailureStayAndNothingStaysPending) {
   FailingReadFile file({"[Event \"a\"]", "1.e4 e5 1-0", "", "[Event \"b\"]", "1.d4 d5 1-0"}, 3);
   std::string text;
-  ASSERT_TRUE(OpenGameFile(file, "disk.pgn", text)) << text;
-  EXPECT_EQ(StoredGames().gameCount, 1);
+  ASSERT_TRUE(LoadGameFile(file, "disk.pgn", games, testing::ShowInConsole, text)) << text;
+  EXPECT_EQ(games.Count(), 1);
   EXPECT_EQ(TakeIOResult(), 0);
 }
 

@@ -4,8 +4,7 @@
 #include <iterator>
 #include <random>
 
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "text/io_result.h"
 #include "text/text_file.h"
 
@@ -15,7 +14,6 @@ namespace fs = std::filesystem;
 
 void ReaderTest::SetUp() {
   TakeIOResult();
-  FreeGameTable();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   folder = fs::temp_directory_path() / ("zorvex-reader-" + std::string(info->name()) + "-" +
                                         std::to_string(std::random_device{}()));
@@ -23,7 +21,6 @@ void ReaderTest::SetUp() {
 }
 
 void ReaderTest::TearDown() {
-  FreeGameTable();
   TakeIOResult();
   fs::remove_all(folder);
 }
@@ -37,15 +34,10 @@ std::string ReaderTest::Put(std::string_view bytes, const std::string& name) con
 
 bool ReaderTest::Open(const std::string& path) {
   DiskTextFile file;
-  return OpenGameFile(file, path, message);
+  return OpenGameFile(file, path, games, message);
 }
 
-std::vector<std::string> ReaderTest::StoredTexts() {
-  std::vector<std::string> texts;
-  const GameTable& table = StoredGames();
-  for (std::int16_t k = 1; k <= table.gameCount; ++k) texts.push_back(table.Game(k).text);
-  return texts;
-}
+std::vector<std::string> ReaderTest::StoredTexts() const { return TextsOf(games); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

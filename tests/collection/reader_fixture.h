@@ -1,7 +1,7 @@
 #pragma once
 // Set-up shared by the reader and writer tests: a scratch folder for game
-// files, a scripted console that answers every pause with Enter, a clean
-// input/output result and a released game table after each test.
+// files, a scripted console that answers every pause with Enter, the store
+// the window reads a file into and a clean input/output result.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/game_store.h"
 #include "support/scripted_console.h"
+#include "support/stored_games.h"
 
 namespace zorvex::testing {
 
@@ -21,13 +23,16 @@ class ReaderTest : public ::testing::Test {
 
   // Writes the bytes into a file of the scratch folder; returns its path.
   std::string Put(std::string_view bytes, const std::string& name = "games.pgn") const;
-  // Runs OpenGameFile on the path (on a disk file); the message goes to message.
+  // Reads the path into games as the window does (on a disk file), each
+  // notice shown in the console with its pause as the window shows it; the
+  // message goes to message.
   bool Open(const std::string& path);
   // The texts of the stored games, in file order.
-  static std::vector<std::string> StoredTexts();
+  std::vector<std::string> StoredTexts() const;
 
   std::filesystem::path folder;
   ScriptedConsole console;
+  GameStore games;
   std::string message;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "reader_fixture.h"
 #include "support/game_files.h"
 
@@ -15,17 +15,16 @@ namespace {
 
 struct StoredGame {
   std::string text;
-  std::int16_t moveOneOffset, moveTextLength;
+  std::int32_t moveOneOffset, moveTextLength;
   ResultCode result;
   bool operator==(const StoredGame&) const = default;
 };
 
-std::vector<StoredGame> Snapshot() {
+std::vector<StoredGame> Snapshot(const GameStore& store) {
   std::vector<StoredGame> games;
-  const GameTable& table = StoredGames();
-  for (std::int16_t k = 1; k <= table.gameCount; ++k) {
-    const GameRecord& r = table.Game(k);
-    games.push_back({r.text, r.moveOneOffset, r.moveTextLength, r.result});
+  for (std::int64_t k = 1; k <= store.Count(); ++k) {
+    const GameView& r = store.Game(k);
+    games.push_back({std::string(r.text), r.moveOneOffset, r.moveTextLength, r.result});
   }
   return games;
 }
@@ -63,11 +62,11 @@ class SampleCollections : public testing::ReaderTest {
  protected:
   // Reads the bytes as a file; the games stored and the console's output.
   std::vector<StoredGame> Read(const std::string& bytes, std::string& transcript) {
-    FreeGameTable();
+    games.Clear();
     const std::size_t before = console.Transcript().size();
     EXPECT_TRUE(Open(Put(bytes))) << message;
     transcript = console.Transcript().substr(before);
-    return Snapshot();
+    return Snapshot(games);
   }
 
   // The file, with LF and with CR LF line ends, stores the same games in
@@ -84,11 +83,11 @@ class SampleCollections : public testing::ReaderTest {
     ASSERT_TRUE(original == unix || original == crLf);
 
     std::string transcript;
-    const std::vector<StoredGame> games = Read(unix, transcript);
-    EXPECT_EQ(games.size(), static_cast<std::size_t>(stored));
+    const std::vector<StoredGame> read = Read(unix, transcript);
+    EXPECT_EQ(read.size(), static_cast<std::size_t>(stored));
     EXPECT_EQ(transcript, notices);
-    for (const StoredGame& game : games) ExpectStoredForm(game);
-    EXPECT_TRUE(Read(crLf, transcript) == games);
+    for (const StoredGame& game : read) ExpectStoredForm(game);
+    EXPECT_TRUE(Read(crLf, transcript) == read);
     EXPECT_EQ(transcript, notices);
   }
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "pgn/game_writer.h"
 #include "reader_fixture.h"
 #include "text/text_file.h"
@@ -39,16 +39,16 @@ TEST_F(SaveRoundTripTest, SavedGamesReadBackUnchanged) {
     const std::string saved = (folder / "saved.pgn").string();
     DiskTextFile out;
     out.CreateForWriting(saved);
-    for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k) {
-      WriteGame(out, StoredGames().Game(k).text);
+    for (std::int16_t k = 1; k <= games.Count(); ++k) {
+      WriteGame(out, games.Game(k).text);
     }
     out.Close();
     EXPECT_EQ(testing::ReadBytes(saved).substr(0, std::string(c.saved).size()), c.saved);
 
-    FreeGameTable();
+    games.Clear();
     ASSERT_TRUE(Open(saved)) << message;
     EXPECT_EQ(StoredTexts(), stored);
-    FreeGameTable();
+    games.Clear();
   }
 }
 

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "collection/game_file_reader.h"
-#include "gamelist/load_games.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
+#include "gamelist/list_loading.h"
 #include "support/fake_windowing.h"
 #include "support/full_disk_file.h"
 #include "support/game_files.h"
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
+#include "support/stored_games.h"
 #include "text/io_result.h"
 
 namespace zorvex {
@@ -42,14 +42,12 @@ class MarkingTest : public ::testing::Test {
           << (game % 2 ? "3" : "3 Nc6") << " 1-0\r\n\r\n";
     }
     out.close();
-    LoadGames((dir_ / "games.pgn").string(), list_, window_);
+    std::string message;
+    ASSERT_TRUE(LoadList((dir_ / "games.pgn").string(), list_, {}, {}, message)) << message;
     state_.fileOpen = true;
     state_.saveFileName = (dir_ / "marked.pgn").string();
   }
-  void TearDown() override {
-    FreeGameTable();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
 
   // Shows the rows in the order of these game numbers (as a sort would).
   void ShowInOrder(const std::vector<int>& games) {
@@ -71,23 +69,19 @@ class MarkingTest : public ::testing::Test {
 
   // The stored texts of a saved file, read back as the program reads.
   std::vector<std::string> ReadBack(const fs::path& path) {
-    std::vector<std::string> texts;
-    FreeGameTable();
     DiskTextFile file;
+    GameStore games;
     std::string message;
-    if (!OpenGameFile(file, path.string(), message)) {
+    if (!LoadGameFile(file, path.string(), games, {}, message)) {
       ADD_FAILURE() << message;
-      return texts;
+      return {};
     }
-    for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g)
-      texts.push_back(StoredGames().Game(g).text);
-    return texts;
+    return testing::TextsOf(games);
   }
 
   std::vector<std::string> Stored(std::initializer_list<int> games) {
     std::vector<std::string> texts;
-    for (int game : games)
-      texts.push_back(StoredGames().Game(static_cast<std::int16_t>(game)).text);
+    for (int game : games) texts.emplace_back(list_.games.Game(game).text);
     return texts;
   }
 
@@ -184,10 +178,9 @@ TEST(MarkingRoundTrip, TheBundledSampleSavesToTheSameTexts) {
   testing::ScriptedConsole console;
   testing::FakeWindowing window;
   GameList list;
-  LoadGames(testing::BundledSample(), list, window);
-  std::vector<std::string> stored;
-  for (std::int16_t g = 1; g <= StoredGames().gameCount; ++g)
-    stored.push_back(StoredGames().Game(g).text);
+  std::string message;
+  ASSERT_TRUE(LoadList(testing::BundledSample(), list, {}, {}, message)) << message;
+  const std::vector<std::string> stored = testing::TextsOf(list.games);
   SetAllMarks(list, 1);
   SaveState state;
   state.fileOpen = true;
@@ -195,14 +188,12 @@ TEST(MarkingRoundTrip, TheBundledSampleSavesToTheSameTexts) {
       fs::temp_directory_path() / ("zorvex-roundtrip-" + std::to_string(::getpid()) + ".pgn");
   state.saveFileName = out.string();
   SaveMarked(list, false, state, window);
-  FreeGameTable();
   DiskTextFile file;
-  std::string message;
-  ASSERT_TRUE(OpenGameFile(file, out.string(), message)) << message;
-  ASSERT_EQ(StoredGames().gameCount, 219);
-  for (std::int16_t g = 1; g <= 219; ++g) ASSERT_EQ(StoredGames().Game(g).text, stored[g - 1]) << g;
+  GameStore saved;
+  ASSERT_TRUE(testing::OpenGameFile(file, out.string(), saved, message)) << message;
+  ASSERT_EQ(saved.Count(), 219);
+  EXPECT_EQ(testing::TextsOf(saved), stored);
   EXPECT_TRUE(console.Transcript().empty());
-  FreeGameTable();
   fs::remove(out);
 }
 

@@ -18,9 +18,8 @@
 #include <thread>
 
 #include "collection/collection_check.h"
-#include "collection/game_file_reader.h"
+#include "collection/game_store.h"
 #include "hostile/hostile_fixture.h"
-#include "pgn/game_table.h"
 #include "text/text_file.h"
 
 namespace zorvex::testing {
@@ -126,8 +125,8 @@ TEST_F(EndlessFile, ReadingStopsAfterTheStoredGames) {
     accepted = writer.Accepted();
     gameBytes = writer.StoredGameBytes();
   }
-  ASSERT_EQ(StoredGames().gameCount, MaxGames);
-  EXPECT_EQ(StoredGames().Game(MaxGames).text.find("[Round \"4000\"]"), 18u);
+  ASSERT_EQ(list.games.Count(), MaxGames);
+  EXPECT_EQ(list.games.Game(MaxGames).text.find("[Round \"4000\"]"), 18u);
   EXPECT_EQ(list.state.count, 380);
   EXPECT_NE(console.Transcript().find("Games in file exceed 4000. Balance ignored."),
             std::string::npos);

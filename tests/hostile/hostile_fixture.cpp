@@ -5,13 +5,13 @@
 #include <fstream>
 #include <system_error>
 
-#include "collection/game_file_reader.h"
-#include "gamelist/load_games.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "support/halt_capture.h"
+#include "support/stored_games.h"
 #include "text/io_result.h"
 #include "text/text_file.h"
 #include "text/text_utils.h"
+#include "ui/load_games.h"
 
 namespace zorvex::testing {
 
@@ -24,7 +24,7 @@ void HostileFileTest::SetUp() {
 }
 
 void HostileFileTest::TearDown() {
-  FreeGameTable();
+  list.games.Clear();
   TakeIOResult();
   std::error_code error;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
@@ -42,12 +42,12 @@ std::string HostileFileTest::Put(std::string_view bytes, const std::string& name
 }
 
 std::optional<int> HostileFileTest::Load(const std::string& path) {
-  return HaltCodeOf([&] { LoadGames(path, list, window); });
+  return HaltCodeOf([&] { ui::LoadGames(path, list, window); });
 }
 
 bool HostileFileTest::Open(const std::string& path) {
   DiskTextFile file;
-  return OpenGameFile(file, path, message);
+  return OpenGameFile(file, path, list.games, message);
 }
 
 std::string HostileFileTest::OnlyMessage() const {

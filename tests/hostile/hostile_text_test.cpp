@@ -9,11 +9,10 @@
 
 #include "collection/collection_check.h"
 #include "collection/game_batch.h"
-#include "collection/game_file_reader.h"
+#include "collection/game_store.h"
 #include "gamelist/game_list.h"
 #include "hostile/hostile_fixture.h"
 #include "pgn/game_info.h"
-#include "pgn/game_table.h"
 #include "text/text_file.h"
 
 namespace zorvex::testing {
@@ -43,12 +42,12 @@ TEST_F(HostileText, LinesLongerThanTheBufferAreCutAndTheRestSkipped) {
     const std::string path =
         Put("[Event \"long\"]\r\n" + longLine + "\r\n[Event \"next\"]\r\n1.d4 d5 0-1\r\n");
     ASSERT_FALSE(Load(path).has_value());
-    ASSERT_EQ(StoredGames().gameCount, 1);
-    EXPECT_EQ(StoredGames().Game(1).text, "[Event \"next\"]\r1.d4 d5 0-1");
+    ASSERT_EQ(list.games.Count(), 1);
+    EXPECT_EQ(list.games.Game(1).text, "[Event \"next\"]\r1.d4 d5 0-1");
     EXPECT_EQ(console.Transcript(),
               Place(2, 0) + Notice("Too much game text preceding terminator"));
     EXPECT_EQ(list.state.count, 1);
-    FreeGameTable();
+    list.games.Clear();
     console = ScriptedConsole();
   }
 }
@@ -60,11 +59,11 @@ TEST_F(HostileText, NulBytesAreOrdinaryCharacters) {
       Put("[Event \"a\0b\"]\r\n1.e4 e5 1-0\r\n\0\r\n"
           "[Event \"c\"]\r\n1.d4 d5\0 0-1\r\n"s);
   ASSERT_TRUE(Open(path));
-  ASSERT_EQ(StoredGames().gameCount, 2);
-  EXPECT_EQ(StoredGames().Game(1).text, "[Event \"a\0b\"]\r1.e4 e5 1-0"s);
-  EXPECT_EQ(StoredGames().Game(2).text, "\0\r[Event \"c\"]\r1.d4 d5\0 0-1"s);
-  EXPECT_NE(GameInfoText(StoredGames().Game(1).text, 1, 2).find("a\0b"s), std::string::npos);
-  FreeGameTable();
+  ASSERT_EQ(list.games.Count(), 2);
+  EXPECT_EQ(list.games.Game(1).text, "[Event \"a\0b\"]\r1.e4 e5 1-0"s);
+  EXPECT_EQ(list.games.Game(2).text, "\0\r[Event \"c\"]\r1.d4 d5\0 0-1"s);
+  EXPECT_NE(GameInfoText(list.games.Game(1).text, 1, 2).find("a\0b"s), std::string::npos);
+  list.games.Clear();
 
   EXPECT_EQ(Load(path), 999);
   EXPECT_EQ(OnlyMessage(), "Bad move: (1...d5\0)"s);
@@ -79,13 +78,13 @@ TEST_F(HostileText, HighBytesEverywhere) {
       Put(high + "\r\n[White \"" + high + "\"]\r\n[Site \"" + high + "\"]\r\n" +
           "1.e4 e5 \xBD-\xBD\r\n" + high + " " + high + "\r\n" + "1.e4 \x80\xFF 0-1\r\n");
   ASSERT_TRUE(Open(path));
-  ASSERT_EQ(StoredGames().gameCount, 2);
-  const GameRecord& first = StoredGames().Game(1);
+  ASSERT_EQ(list.games.Count(), 2);
+  const GameView& first = list.games.Game(1);
   EXPECT_EQ(first.result, kDrawn);
   EXPECT_EQ(first.MoveText(), "1.e4 e5");
   const std::string info = GameInfoText(first.text, 1, 1);
   EXPECT_EQ(info.rfind("1w: 1.e4 e5\r#1 " + high.substr(0, 31) + " - , ", 0), 0u) << info;
-  FreeGameTable();
+  list.games.Clear();
 
   EXPECT_EQ(Load(path), 999);
   EXPECT_EQ(OnlyMessage(), "Bad move: (1...\x80\xFF)");
@@ -111,8 +110,8 @@ TEST_F(HostileText, GamesAtTheTextLimitLoad) {
   };
   list.state.toPly = 255;
   ASSERT_FALSE(Load(Put(game(9000))).has_value());
-  ASSERT_EQ(StoredGames().gameCount, 1);
-  const GameRecord& stored = StoredGames().Game(1);
+  ASSERT_EQ(list.games.Count(), 1);
+  const GameView& stored = list.games.Game(1);
   EXPECT_EQ(stored.text.size(), 9000u);
   EXPECT_EQ(list.Row(1).plyCount, 301);
   EXPECT_EQ(list.Row(1).keptCount, 255);
@@ -121,7 +120,7 @@ TEST_F(HostileText, GamesAtTheTextLimitLoad) {
   EXPECT_EQ(GameInfoText(stored.text, 1, 255), "notation ???");
   EXPECT_TRUE(console.Transcript().empty());
 
-  FreeGameTable();
+  list.games.Clear();
   const std::string tooLong = game(9001);
   EXPECT_EQ(Load(Put(tooLong)), 999);
   EXPECT_EQ(OnlyMessage(), "No games to get");
@@ -181,8 +180,8 @@ TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
          at != std::string::npos; at = windowNotices.find("\n Press Enter to continue... \n")) {
       windowNotices.erase(at, 30);
     }
-    const std::int16_t windowGames = StoredGames().gameCount;
-    FreeGameTable();
+    const std::int64_t windowGames = list.games.Count();
+    list.games.Clear();
 
     std::vector<std::string> heard;
     for (const int jobs : {1, kChunkedFromWorkers}) {

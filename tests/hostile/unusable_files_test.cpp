@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "collection/game_store.h"
 #include "hostile/hostile_fixture.h"
-#include "pgn/game_table.h"
 
 namespace zorvex::testing {
 namespace {
@@ -28,8 +28,7 @@ class UnusableFile : public HostileFileTest {
   void ExpectFailedOpen(const std::string& path, int code) {
     EXPECT_EQ(Load(path), 999);
     EXPECT_EQ(OnlyMessage(), CouldNotOpen(code, path));
-    EXPECT_FALSE(StoredGames().Exists());
-    EXPECT_EQ(StoredGames().gameCount, 0);
+    EXPECT_EQ(list.games.Count(), 0);
     EXPECT_EQ(list.state.count, 0);
     EXPECT_EQ(list.Row(1).colours, nullptr);
   }

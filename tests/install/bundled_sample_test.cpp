@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "collection/collection_check.h"
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "support/game_files.h"
 #include "support/scripted_console.h"
+#include "support/stored_games.h"
 #include "text/text_file.h"
 
 namespace zorvex {
@@ -25,13 +25,11 @@ constexpr int kMostGames = 300;
 
 TEST(BundledSample, EveryGameReplays) {
   testing::ScriptedConsole console;
-  FreeGameTable();
   DiskTextFile file;
   std::string message;
-  ASSERT_TRUE(OpenGameFile(file, testing::BundledSample(), message)) << message;
+  GameStore games;
+  ASSERT_TRUE(testing::OpenGameFile(file, testing::BundledSample(), games, message)) << message;
   EXPECT_EQ(console.Transcript(), "") << "the reader noticed faults in the game text";
-
-  FreeGameTable();
 
   // Every ply of every game replays.
   struct BadGames final : CheckListener {

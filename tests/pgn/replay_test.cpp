@@ -15,10 +15,10 @@ struct Replayer {
   ReplayOutcome Replay(const std::string& moves, const std::string& result,
                        std::int16_t plyLimit = kMaxReplayPlies) {
     text = "[Event \"Test\"]\r" + moves + " " + result;
-    StoredMoves game;
+    GameView game;
     game.text = text;
     game.moveOneOffset = 15;
-    game.moveTextLength = static_cast<std::int16_t>(text.size() - 15 - result.size() - 1);
+    game.moveTextLength = static_cast<std::int32_t>(text.size() - 15 - result.size() - 1);
     return ReplayGame(position, *work, plyLimit, game, snapshots);
   }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gamelist/client_area.h"
+#include "ui/client_area.h"
 #include "ui/windowing.h"
 
 namespace zorvex::testing {

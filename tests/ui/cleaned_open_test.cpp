@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "collection/game_file_reader.h"
-#include "pgn/game_table.h"
+#include "collection/game_store.h"
 #include "support/fake_windowing.h"
 #include "support/halt_capture.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_console.h"
+#include "support/stored_games.h"
 #include "text/text_file.h"
 
 namespace zorvex::ui {
@@ -44,8 +44,6 @@ void WriteFile(const std::string& name, const std::string& bytes) {
 
 class CleanedOpenTest : public ::testing::Test {
  protected:
-  ~CleanedOpenTest() override { FreeGameTable(); }
-
   // Prepares the copy; the exit code if the program ended.
   std::optional<int> Prepare(const std::string& fileName, const std::string& copyName) {
     return HaltCodeOf([&] {
@@ -61,9 +59,10 @@ class CleanedOpenTest : public ::testing::Test {
     DiskTextFile file;
     std::string message;
     std::vector<std::string> events;
-    if (!OpenGameFile(file, copyName, message)) return {message};
-    for (std::int16_t n = 1; n <= StoredGames().gameCount; ++n) {
-      const std::string& text = StoredGames().Game(n).text;
+    GameStore games;
+    if (!testing::OpenGameFile(file, copyName, games, message)) return {message};
+    for (std::int64_t n = 1; n <= games.Count(); ++n) {
+      const std::string text(games.Game(n).text);
       const std::size_t start = text.find("[Event \"") + 8;
       events.push_back(text.substr(start, text.find('"', start) - start));
     }
@@ -104,7 +103,13 @@ TEST_F(CleanedOpenTest, TellsWhatWasLeftOutPausesAndLeavesACopyOfTheKeptGames) {
   EXPECT_EQ(windowing.CurrentCursor(), Cursor::Arrow);
   EXPECT_TRUE(windowing.messages.empty());
   EXPECT_EQ(EventsIn(copy), (std::vector<std::string>{"Annotated", "Plain"}));
-  EXPECT_EQ(StoredGames().Game(1).text.find('{'), std::string::npos);
+  {
+    DiskTextFile file;
+    GameStore games;
+    std::string message;
+    ASSERT_TRUE(testing::OpenGameFile(file, copy, games, message)) << message;
+    EXPECT_EQ(games.Game(1).text.find('{'), std::string::npos);
+  }
   EXPECT_EQ(Bytes(kAnnotated), before);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"copy.pgn"});
 }

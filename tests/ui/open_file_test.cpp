@@ -9,7 +9,6 @@
 #include "canvas_checks.h"
 #include "loaded_list.h"
 #include "pgn/game_info.h"
-#include "pgn/game_table.h"
 #include "resources/menu_resource.h"
 #include "support/halt_capture.h"
 #include "support/scripted_console.h"
@@ -101,7 +100,7 @@ TEST_F(OpenFileTest, PendingZoomKeepsItsCursorThroughTheLoad) {
   EXPECT_EQ(windowing.CurrentCursor(), Cursor::Arrow);
 }
 
-// The program's own loader and the reader's table of stored texts.
+// The program's own loader and the texts of the games it stores.
 TEST(OpenFile, RealFileShowsItsGamesAndTheirStoredTexts) {
   testing::ScriptedConsole console;
   FakeWindowing windowing;
@@ -117,9 +116,9 @@ TEST(OpenFile, RealFileShowsItsGamesAndTheirStoredTexts) {
   EXPECT_EQ(window.State().list.state.count, 3);
   EXPECT_TRUE(AllPixels(windowing, {0, 6, 640, 10}, kRgbWhite));
   const std::int16_t game = window.State().list.Row(3).gameNumber;
-  ASSERT_EQ(windowing.texts.back().text, GameInfoText(StoredGames().Game(game).text, game, 3));
+  ASSERT_EQ(windowing.texts.back().text,
+            GameInfoText(window.State().list.games.Game(game).text, game, 3));
   EXPECT_NE(windowing.texts.back().text.find("#" + std::to_string(game)), std::string::npos);
-  FreeGameTable();
 }
 
 }  // namespace

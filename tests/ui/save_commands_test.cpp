@@ -9,7 +9,6 @@
 #include <iterator>
 #include <string>
 
-#include "pgn/game_table.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu_resource.h"
 #include "support/fake_windowing.h"
@@ -30,10 +29,7 @@ std::string ReadBytes(const fs::path& path) {
 class SaveCommandsTest : public ::testing::Test {
  protected:
   SaveCommandsTest() { fs::create_directories(dir_); }
-  ~SaveCommandsTest() override {
-    FreeGameTable();
-    fs::remove_all(dir_);
-  }
+  ~SaveCommandsTest() override { fs::remove_all(dir_); }
 
   void OpenFixture() {
     windowing_.openAnswers.push_back(ZORVEX_FIXTURES_DIR "/ui/three_games.pgn");
@@ -67,7 +63,8 @@ TEST_F(SaveCommandsTest, SaveMarkedAsksForANameOnceThenRewritesSilently) {
   EXPECT_EQ(windowing_.saveDialogNames[0], "marked.pgn");
   EXPECT_TRUE(windowing_.messages.empty());
   const std::string first = ReadBytes(Target());
-  const std::string& stored = StoredGames().Game(window_.State().list.Row(1).gameNumber).text;
+  const GameList& list = window_.State().list;
+  const std::string_view stored = list.games.Game(list.Row(1).gameNumber).text;
   const std::size_t white = stored.find("[White");
   EXPECT_NE(first.find(stored.substr(white, stored.find('\r', white) - white)), std::string::npos);
 

@@ -23,14 +23,13 @@ std::vector<std::string> MakeTexts() {
 }  // namespace
 
 WindowTest::WindowTest()
-    : window(
-          windowing,
-          [this](const std::string& name, GameList& list, ui::Windowing&) {
-            loadedNames.push_back(name);
-            cursorsWhileLoading.push_back(windowing.CurrentCursor());
-            list = std::move(next_);
-          },
-          TextOf) {}
+    : window(windowing, [this](const std::string& name, GameList& list, ui::Windowing&) {
+        loadedNames.push_back(name);
+        cursorsWhileLoading.push_back(windowing.CurrentCursor());
+        list = std::move(next_);
+        // The texts the window shows in its information box.
+        for (std::int16_t n = 1; n <= kMaxListedGames; ++n) list.games.Add({TextOf(n)});
+      }) {}
 
 void WindowTest::Open(GameList list, const std::string& name) {
   next_ = std::move(list);

@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "gamelist/client_area.h"
+#include "ui/client_area.h"
 #include "ui/qt/device_pixels.h"
 #include "ui/window_events.h"
 

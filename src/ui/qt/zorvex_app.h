@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "gamelist/load_games.h"
 #include "ui/cleaned_copy.h"
+#include "ui/load_games.h"
 #include "ui/main_window.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/main_frame.h"
@@ -23,7 +23,7 @@ class ZorvexApp {
   static constexpr const char* kName = "Zorvex";
 
   // `load` fills the list from a file; `exit` ends the process.
-  explicit ZorvexApp(ui::GameLoader load = LoadGames, ProcessExit exit = EndProcess);
+  explicit ZorvexApp(ui::GameLoader load = ui::LoadGames, ProcessExit exit = EndProcess);
   ZorvexApp(const ZorvexApp&) = delete;
   ZorvexApp& operator=(const ZorvexApp&) = delete;
 

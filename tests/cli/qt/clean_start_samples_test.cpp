@@ -15,9 +15,9 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/qt/render_command.h"
-#include "gamelist/client_area.h"
 #include "support/game_files.h"
 #include "support/qt/clean_start_fixture.h"
+#include "ui/client_area.h"
 
 namespace zorvex::cli {
 namespace {
@@ -74,7 +74,6 @@ TEST_P(CleanedSample, ShowsItsNoticeThenTheGridOfTheCleanedFile) {
   const std::string picture = scratch_.Path("grid.png");
   ASSERT_EQ(Cli({"clean", SamplePath(sample), "-o", cleaned}), kStatusOk);
   ASSERT_EQ(Cli({"render", cleaned, "-o", picture}), kStatusOk);
-  FreeGameTable();
 
   app_.OpenCleanedAtStart(SamplePath(sample));
   QString atPause;

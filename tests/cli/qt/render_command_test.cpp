@@ -18,11 +18,10 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "gamelist/load_games.h"
-#include "pgn/game_table.h"
 #include "resources/menu_resource.h"
 #include "support/game_files.h"
 #include "support/halt_capture.h"
+#include "ui/load_games.h"
 #include "ui/main_window.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/qt_windowing.h"
@@ -80,10 +79,7 @@ class ProgramWindow {
     frame_.SetEvents(&window_);
     frame_.show();
   }
-  ~ProgramWindow() {
-    frame_.SetEvents(nullptr);
-    FreeGameTable();
-  }
+  ~ProgramWindow() { frame_.SetEvents(nullptr); }
 
   void Open(const std::string& fileName) {
     windowing_.AnswerNextOpenDialog(fileName);

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "pgn/game_table.h"
 #include "support/qt/running_program_fixture.h"
 #include "support/scratch_folder.h"
 
@@ -31,7 +30,6 @@ class CleanStartTest : public RunningProgramTest {
     } else {
       qunsetenv("TMPDIR");
     }
-    FreeGameTable();
   }
 
   bool ConsoleReading() {
@@ -60,10 +58,11 @@ class CleanStartTest : public RunningProgramTest {
     return app_.Window().State().list.state.count == count && !app_.Frame().Client().PaintPending();
   }
   // The Event tags of the stored games, in file order.
-  static std::vector<std::string> GameEvents() {
+  std::vector<std::string> GameEvents() {
     std::vector<std::string> events;
-    for (std::int16_t n = 1; n <= StoredGames().gameCount; ++n) {
-      const std::string& text = StoredGames().Game(n).text;
+    const GameStore& games = app_.Window().State().list.games;
+    for (std::int64_t n = 1; n <= games.Count(); ++n) {
+      const std::string text(games.Game(n).text);
       const std::size_t start = text.find("[Event \"") + 8;
       events.push_back(text.substr(start, text.find('"', start) - start));
     }

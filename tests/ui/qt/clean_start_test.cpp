@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include "pgn/game_table.h"
 #include "resources/menu_resource.h"
 #include "support/qt/clean_start_fixture.h"
 

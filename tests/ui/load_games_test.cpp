@@ -1,4 +1,4 @@
-#include "gamelist/load_games.h"
+#include "ui/load_games.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "pgn/game_table.h"
 #include "support/fake_windowing.h"
 #include "support/halt_capture.h"
 #include "support/scripted_console.h"
@@ -41,10 +40,7 @@ struct PgnGame {
 
 class LoadGamesTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    FreeGameTable();
-    fs::remove(path_);
-  }
+  void TearDown() override { fs::remove(path_); }
 
   std::string Write(const std::vector<PgnGame>& games) {
     std::ofstream out(path_, std::ios::binary);
@@ -59,7 +55,7 @@ class LoadGamesTest : public ::testing::Test {
   // Loads and expects no halt.
   void Load(const std::vector<PgnGame>& games) {
     const std::string name = Write(games);
-    const auto halt = testing::HaltCodeOf([&] { LoadGames(name, list, window); });
+    const auto halt = testing::HaltCodeOf([&] { ui::LoadGames(name, list, window); });
     ASSERT_FALSE(halt.has_value()) << "halted with " << *halt;
   }
 
@@ -164,7 +160,7 @@ TEST_F(LoadGamesTest, KeptPositionsNeverExceedThePliesPlayed) {
 
 TEST_F(LoadGamesTest, AFileThatCannotBeLoadedEndsWith999) {
   const std::string missing = (fs::temp_directory_path() / "zorvex-no-such-file.pgn").string();
-  EXPECT_EQ(testing::HaltCodeOf([&] { LoadGames(missing, list, window); }), 999);
+  EXPECT_EQ(testing::HaltCodeOf([&] { ui::LoadGames(missing, list, window); }), 999);
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].caption, "Error");
   EXPECT_EQ(window.messages[0].text.rfind("I/O Result : ", 0), 0u);
@@ -173,7 +169,7 @@ TEST_F(LoadGamesTest, AFileThatCannotBeLoadedEndsWith999) {
 
 TEST_F(LoadGamesTest, ABadMoveEndsWith999) {
   const std::string name = Write({{KnightGame(4)}, {"1.e4 e5 2.Nf3 {good} Nc6 "}});
-  EXPECT_EQ(testing::HaltCodeOf([&] { LoadGames(name, list, window); }), 999);
+  EXPECT_EQ(testing::HaltCodeOf([&] { ui::LoadGames(name, list, window); }), 999);
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0].text, "Bad move: (2...{good})");
   EXPECT_EQ(window.messages[0].caption, "Error");
@@ -185,7 +181,7 @@ TEST_F(LoadGamesTest, ASecondLoadReplacesTheFirst) {
   Load({{KnightGame(6)}});
   EXPECT_EQ(list.state.count, 1);
   EXPECT_EQ(list.Row(1).keptCount, 6);
-  EXPECT_EQ(StoredGames().gameCount, 1);
+  EXPECT_EQ(list.games.Count(), 1);
 }
 
 }  // namespace

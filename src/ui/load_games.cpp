@@ -1,0 +1,65 @@
+#include "ui/load_games.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "collection/reader_notice.h"
+#include "gamelist/list_loading.h"
+#include "program/halt.h"
+#include "program/termination.h"
+#include "ui/client_area.h"
+#include "ui/row_marks.h"
+
+namespace zorvex::ui {
+
+namespace {
+
+// Where the countdown is drawn.
+constexpr int kCountdownLeft = 100;
+constexpr int kCountdownTop = 100;
+// The columns of the sort range share at most this width; the rest of the
+// row, up to the right edge, is the excess bars'.
+constexpr int kGridWidthMax = 510;
+constexpr int kRowWidth = kClientWidth - kMarkWidth;
+// Unzoomed, the grid gives each listed game one pixel row.
+constexpr int kGridHeight = kMaxListedGames;
+
+// The notice's lines, each after an empty line, followed by the console
+// pause.
+void ShowNotice(const ReaderNotice& notice) { ShowNoticeWithPause(NoticeLines(notice)); }
+
+// Tenths of the replay still to come, a half going to the even neighbour.
+void DrawCountdown(ListWindow& window, int row, int count) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3d ",
+                static_cast<int>(std::nearbyint(10.0 - 10.0 * row / count)));
+  window.DrawText(kCountdownLeft, kCountdownTop, text);
+}
+
+void DeriveGridMeasures(ListState& state) {
+  state.cellWidth = static_cast<std::int16_t>(kGridWidthMax / state.toPly);
+  const int gridWidth = state.cellWidth * state.toPly;
+  const int excessPlies = state.maxPlyCount - state.toPly;
+  state.excessScale =
+      excessPlies > 0 ? static_cast<double>(kRowWidth - gridWidth) / excessPlies : 0.0;
+  state.zoomRows =
+      static_cast<std::int16_t>(std::min(kGridHeight / state.cellWidth, int{state.count}));
+}
+
+}  // namespace
+
+void EndWithLoadError(ListWindow& window, const std::string& text) {
+  window.ShowMessage(text, "Error", MessageButtons::Ok);
+  Halt(kExitFailure);
+}
+
+void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) {
+  std::string message;
+  const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
+  if (!LoadList(fileName, list, ShowNotice, countdown, message)) EndWithLoadError(window, message);
+  RenumberOrderBars(list);
+  DeriveGridMeasures(list.state);
+}
+
+}  // namespace zorvex::ui

@@ -1,0 +1,25 @@
+#pragma once
+// Loading a file into the main window's list: the reader's notices in the
+// console, a countdown while the listed games are replayed, and the grid
+// measures derived from the sort range.
+
+#include <string>
+
+#include "gamelist/game_list.h"
+#include "gamelist/list_window.h"
+
+namespace zorvex::ui {
+
+// Loads the file into the list (list_loading.h) and derives the grid
+// measures from toPly. Each notice of the reader is shown in the console and
+// followed by its pause; a countdown is drawn at (100, 100) while the games
+// are replayed. A file that cannot be loaded, or a move that cannot be
+// replayed, is shown in a message box captioned "Error", after which the
+// program halts with 999.
+void LoadGames(const std::string& fileName, GameList& list, ListWindow& window);
+
+// How a failed load ends the program: the text in a message box captioned
+// "Error", then the halt with 999.
+[[noreturn]] void EndWithLoadError(ListWindow& window, const std::string& text);
+
+}  // namespace zorvex::ui
