@@ -21,6 +21,7 @@ struct CheckBatch {
   // games (index in read.games, message) and the positions' text.
   std::vector<std::uint32_t> values;
   std::vector<std::pair<std::size_t, std::string>> bad;
+  std::int64_t games = 0;
   std::int64_t plies = 0;
   std::string lines;
 
@@ -28,6 +29,7 @@ struct CheckBatch {
     read.Clear();
     values.clear();
     bad.clear();
+    games = 0;
     plies = 0;
     lines.clear();
   }
@@ -46,16 +48,22 @@ class CheckWorker {
   // With a signature, the worker folds the colours and keys into it as it
   // goes, which only the one worker of a run may do (the batches then come
   // in file order); otherwise it keeps them in the batch.
-  CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
+  CheckWorker(const KeyWeights& weights, const CheckOptions& options,
               std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
-      : replay_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
+      : replay_(weights),
+        plyLimit_(options.plyLimit),
+        filter_(options.filter),
+        writer_(std::move(writer)),
+        signature_(signature) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
       const ReadGames::Game& game = batch.read.games[index];
+      const GameView view = batch.read.View(game);
+      if (filter_ != nullptr && !filter_->Chooses(game.number, view)) continue;
+      ++batch.games;
       const ReplayOutcome outcome = replay_.Replay(
-          batch.read.View(game), plyLimit_,
-          [&](std::int16_t ply, PositionColour colour, std::int32_t key) {
+          view, plyLimit_, [&](std::int16_t ply, PositionColour colour, std::int32_t key) {
             // Folded here, the hash's chain of multiplications overlaps the
             // replay of the next ply.
             if (signature_ != nullptr) {
@@ -80,6 +88,7 @@ class CheckWorker {
  private:
   ColouredReplay replay_;
   const std::int16_t plyLimit_;
+  const GameFilter* const filter_;
   const std::unique_ptr<PositionWriter> writer_;
   std::uint64_t* const signature_;
 };
@@ -99,7 +108,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
     check_.signature = kFnvOffsetBasis;
     const int workers = options.jobs > 1 ? options.jobs : 1;
     for (int w = 0; w < workers; ++w) {
-      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit,
+      workers_.push_back(std::make_unique<CheckWorker>(weights_, options,
                                                        makeWriter ? makeWriter() : nullptr,
                                                        workers == 1 ? &check_.signature : nullptr));
     }
@@ -115,7 +124,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
   bool Deliver(CheckBatch& batch) override {
     for (const std::uint32_t value : batch.values)
       check_.signature = Fnv1aAdd(check_.signature, value);
-    check_.games += static_cast<std::int64_t>(batch.read.games.size());
+    check_.games += batch.games;
     check_.plies += batch.plies;
     check_.bad += static_cast<std::int64_t>(batch.bad.size());
     if (!batch.lines.empty()) listener_.PositionLines(batch.lines);

@@ -194,5 +194,60 @@ TEST(Fnv1a, FoldsFourLittleEndianBytes) {
   EXPECT_EQ(Fnv1aAdd(kFnvOffsetBasis, 1), 0xad2aca7747985764ULL);
 }
 
+// Chooses the games whose numbers it holds.
+class NumberFilter final : public GameFilter {
+ public:
+  explicit NumberFilter(std::vector<std::int64_t> numbers) : numbers_(std::move(numbers)) {}
+  bool Chooses(std::int64_t number, const GameView&) const override {
+    return std::find(numbers_.begin(), numbers_.end(), number) != numbers_.end();
+  }
+
+ private:
+  std::vector<std::int64_t> numbers_;
+};
+
+// A filter between the reading and the replay: the games it leaves out are
+// read and numbered (notices keep their places) but neither replayed nor
+// counted, on one thread as on many.
+TEST(CheckCollection, AFilterReplaysOnlyTheGamesItChooses) {
+  std::string text;
+  std::string chosen;
+  for (int game = 1; game <= 1200; ++game) {
+    const std::string one = game % 100 == 0 ? "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n\r\n"
+                                            : KnightGame(1 + game % 30, "1-0");
+    text += one;
+    if (game % 3 == 0) chosen += one;
+  }
+  text += "1...e5 e4 0-1\r\n";
+  std::vector<std::int64_t> thirds;
+  for (int game = 3; game <= 1200; game += 3) thirds.push_back(game);
+  const NumberFilter filter(thirds);
+
+  Transcript alone;
+  MemoryTextFile chosenFile(chosen);
+  const CollectionCheck expected = Check(chosenFile, CheckOptions{}, alone);
+  ASSERT_EQ(expected.games, 400);
+  ASSERT_GT(expected.bad, 0);
+  for (const int jobs : {1, 4}) {
+    CheckOptions options = OnThreads(jobs);
+    options.filter = &filter;
+    options.batchText = 4096;
+    Transcript transcript;
+    MemoryTextFile file(text);
+    const CollectionCheck check = Check(file, options, transcript);
+    EXPECT_EQ(check.gamesStored, 1200) << jobs;
+    EXPECT_EQ(check.games, expected.games) << jobs;
+    EXPECT_EQ(check.plies, expected.plies) << jobs;
+    EXPECT_EQ(check.bad, expected.bad) << jobs;
+    EXPECT_EQ(check.signature, expected.signature) << jobs;
+    // The bad games by their numbers in the whole file, then the notice of
+    // the last lines.
+    EXPECT_EQ(transcript.heard.find("game 300: Bad move: (2.Ke3)\n"), 0u) << transcript.heard;
+    EXPECT_NE(transcript.heard.find("notice \nError in game text at or about Line"),
+              std::string::npos)
+        << jobs;
+  }
+}
+
 }  // namespace
 }  // namespace zorvex

@@ -1,0 +1,35 @@
+#include "collection/game_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace zorvex {
+namespace {
+
+// The store keeps its own copy of each text: a view handed out stays valid
+// while the store grows, whatever became of the text it was given.
+TEST(GameStore, ItsTextsStayWhereTheyAreAsItGrows) {
+  GameStore store;
+  std::string text = "1.e4 1-0";
+  store.Add({text, 0, 4, kWhiteWon});
+  const GameView first = store.Game(1);
+  text.assign("changed!");
+  for (int k = 2; k <= 3000; ++k) store.Add({"1.d4 *", 0, 4, kNoResult});
+  ASSERT_EQ(store.Count(), 3000);
+  EXPECT_EQ(first.text.data(), store.Game(1).text.data());
+  EXPECT_EQ(store.Game(1).text, "1.e4 1-0");
+  EXPECT_EQ(store.Game(1).MoveText(), "1.e4");
+  EXPECT_EQ(store.Game(1).result, kWhiteWon);
+  // Zero-terminated, for the routines that read a text as a C string.
+  EXPECT_EQ(std::strlen(store.Game(3000).text.data()), 6u);
+  EXPECT_TRUE(store.Holds(3000));
+  EXPECT_FALSE(store.Holds(3001));
+  EXPECT_FALSE(store.Holds(0));
+  store.Clear();
+  EXPECT_EQ(store.Count(), 0);
+}
+
+}  // namespace
+}  // namespace zorvex
