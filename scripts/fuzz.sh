@@ -22,9 +22,9 @@
 # --check is the test command's short run, which keeps the targets from
 # rotting: each target starts from the seeds alone (fuzz/seeds,
 # tests/fixtures/reader and the regression fixtures of tests/fixtures/fuzz)
-# in a corpus made afresh, the grown corpus is left alone, and there is no
-# coverage build or report. It exits non-zero when a target found a fault or
-# ended with an error.
+# in a corpus made afresh (build/fuzz/check-corpus), the grown corpus is left
+# alone, and there is no coverage build or report. It exits non-zero when a
+# target found a fault or ended with an error.
 set -euo pipefail
 shopt -s nullglob
 cd "$(dirname "$0")/.."
@@ -192,9 +192,9 @@ cut_samples
 for target in "${targets[@]}"; do seed_corpus "$target"; done
 
 touch "$build/run-started"
-from=" (corpus in $corpora)"
-$check && from=" from the seeds"
-echo "fuzz: running ${targets[*]} for $seconds s each, side by side$from (logs in $build/logs)"
+from="on the corpus in $corpora"
+$check && from="from the seeds alone"
+echo "fuzz: running ${targets[*]} for $seconds s each, side by side, $from (logs in $build/logs)"
 for target in "${targets[@]}"; do run_target "$target" & done
 wait
 
