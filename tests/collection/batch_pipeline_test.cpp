@@ -385,10 +385,14 @@ TEST_P(Jobs, AStopFromTheConsumerEndsAnEndlessInput) {
   }
 }
 
+class SeveralJobs : public ::testing::TestWithParam<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Threads, SeveralJobs, ::testing::Values(2, 3, 4, 8));
+
 // Never more than BatchWindow(jobs) batches filled and not yet delivered,
-// and as many when the first batch is slow.
-TEST_P(Jobs, NoMoreThanTheWindowIsInFlight) {
-  if (GetParam() < 2) GTEST_SKIP() << "one thread holds one batch at a time";
+// and as many when the first batch is slow. (One thread holds one batch at
+// a time.)
+TEST_P(SeveralJobs, NoMoreThanTheWindowIsInFlight) {
   PipelineRun setup;
   setup.jobs = GetParam();
   setup.count = 5 * BatchWindow(setup.jobs);
