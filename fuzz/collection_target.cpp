@@ -1,3 +1,6 @@
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,14 +55,23 @@ bool Same(const Checked& a, const Checked& b) {
          a.check.bad == b.check.bad && a.check.signature == b.check.signature;
 }
 
+// The key weights, the same for every input: filled once.
+const KeyWeights& Weights() {
+  static const KeyWeights weights = [] {
+    KeyWeights filled;
+    FillKeyWeights(filled);
+    return filled;
+  }();
+  return weights;
+}
+
 // The window's reading replayed game by game from its stored games, each
 // position's colour and key from its whole snapshot.
 CollectionCheck CheckStoredGames(const GameStore& games) {
   CollectionCheck check;
   check.signature = kFnvOffsetBasis;
   ErrorReporterScope reporter;
-  KeyWeights weights;
-  FillKeyWeights(weights);
+  const KeyWeights& weights = Weights();
   GameReplayer replayer;
   for (std::int64_t k = 1; k <= games.Count(); ++k) {
     const ReplayOutcome outcome = replayer.Replay(kMaxReplayPlies, games.Game(k));
@@ -93,12 +105,12 @@ void CompareWithTheWindowsReading(const std::string& path) {
   }
 }
 
-// The cleaned copy holds the kept games, every one of which replays, and
-// opens without a notice.
-void CheckTheCleanedCopy(const std::string& path) {
+// The cleaned copy, made on `jobs` threads, holds the kept games, every one
+// of which replays, and opens without a notice.
+void CheckTheCleanedCopy(const std::string& path, int jobs) {
   MemoryTextFile copy;
   copy.CreateForWriting("");
-  const CleaningOutcome outcome = CleanCollection(path, copy, {}, 2);
+  const CleaningOutcome outcome = CleanCollection(path, copy, {}, jobs);
   copy.Close();
   if (TakeIOResult() != 0) Fault("writing the cleaned copy into memory failed");
   if (!outcome.read) return;
@@ -114,6 +126,32 @@ void CheckTheCleanedCopy(const std::string& path) {
   }
 }
 
+// FNV-1a over the bytes: the choices a run makes follow from its input
+// alone, so that an input found faulty fails the same way when replayed.
+std::uint32_t InputHash(Input data) {
+  std::uint32_t hash = 2166136261u;
+  for (const std::uint8_t byte : data) hash = (hash ^ byte) * 16777619u;
+  return hash;
+}
+
+// While fuzzing, one input in this many is read on threads too: a run on
+// threads starts them and sets up a reading and a replay for each, which on
+// every input would cost more than the rest of the run. The inputs replayed
+// in the tests all are, so that a fault found either way shows again.
+#ifdef ZORVEX_LIBFUZZER
+constexpr std::uint32_t kOnThreadsEvery = 4;
+#else
+constexpr std::uint32_t kOnThreadsEvery = 1;
+#endif
+
+// The characters of game text per chunk on threads, from other bits of the
+// hash: from a few lines to the whole input, so that small inputs are cut in
+// many places and in few.
+std::size_t ChunkText(std::uint32_t hash) {
+  constexpr std::array<std::size_t, 4> kChunkTexts = {48, 160, 600, 0};
+  return kChunkTexts[(hash >> 16) % kChunkTexts.size()];
+}
+
 }  // namespace
 
 void CollectionTarget(Input data) {
@@ -121,18 +159,20 @@ void CollectionTarget(Input data) {
   scope.RunUntilHalt([&] {
     const std::string path = WriteInputFile(data);
     CompareWithTheWindowsReading(path);
-    // On one thread the file is read game by game, on more in chunks: small
-    // ones, to cut it in many places, and those the threads choose.
-    CheckOptions one;
-    CheckOptions more;
-    more.jobs = kChunkedFromWorkers;
-    CheckOptions small = more;
-    small.batchText = 512;
-    const Checked serial = Check(path, one);
-    if (!Same(serial, Check(path, more)) || !Same(serial, Check(path, small))) {
-      Fault("the check of the file in chunks on threads differs from its check on one");
+    // On one thread the file is read game by game; on threads in chunks,
+    // and then cleaned in chunks too.
+    const std::uint32_t hash = InputHash(data);
+    const bool onThreads = hash % kOnThreadsEvery == 0;
+    const Checked serial = Check(path, CheckOptions{});
+    if (onThreads) {
+      CheckOptions chunked;
+      chunked.jobs = kChunkedFromWorkers;
+      chunked.batchText = ChunkText(hash);
+      if (!Same(serial, Check(path, chunked))) {
+        Fault("the check of the file in chunks on threads differs from its check on one");
+      }
     }
-    CheckTheCleanedCopy(path);
+    CheckTheCleanedCopy(path, onThreads ? kChunkedFromWorkers : 1);
   });
 }
 

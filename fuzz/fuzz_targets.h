@@ -28,8 +28,9 @@ void GameInfoTarget(Input data);
 void LoadGamesTarget(Input data);
 // The bytes as a game file, checked as a whole collection: with the window's
 // limits it must agree with the replay of the stored games, read in chunks
-// on several threads with its reading game by game on one, and its cleaned
-// copy must read back as the kept games, every one replaying.
+// on several threads (for a quarter of the inputs while fuzzing) with its
+// reading game by game on one, and its cleaned copy must read back as the
+// kept games, every one replaying.
 void CollectionTarget(Input data);
 
 struct NamedTarget {

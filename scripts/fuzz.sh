@@ -2,7 +2,7 @@
 # Builds every fuzz target with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs them side by side for the given time.
 #
-#   scripts/fuzz.sh [seconds per target, default 60] [target ...]
+#   scripts/fuzz.sh [--check] [seconds per target, default 60] [target ...]
 #
 # Targets: reader replay move_token game_info load_games collection (default:
 # all). The
@@ -18,10 +18,23 @@
 # The script exits non-zero when a target found a fault in this run.
 # FUZZ_BUILD_JOBS sets the parallel jobs of the builds (default: every
 # processor), for a machine others are using too.
+#
+# --check is the test command's short run, which keeps the targets from
+# rotting: each target starts from the seeds alone (fuzz/seeds,
+# tests/fixtures/reader and the regression fixtures of tests/fixtures/fuzz)
+# in a corpus made afresh (build/fuzz/check-corpus), the grown corpus is left
+# alone, and there is no coverage build or report. It exits non-zero when a
+# target found a fault or ended with an error.
 set -euo pipefail
+shopt -s nullglob
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+check=false
+if [ "${1:-}" = --check ]; then
+  check=true
+  shift
+fi
 seconds=${1:-60}
 shift || true
 all_targets=(reader replay move_token game_info load_games collection)
@@ -30,6 +43,8 @@ targets=("$@")
 
 build=${ZORVEX_FUZZ_BUILD:-$root/build/fuzz}
 build_jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
+corpora=$build/corpus
+$check && corpora=$build/check-corpus
 
 install_packages() {
   local missing=()
@@ -54,6 +69,7 @@ install_tools() {
   compgen -G "$(clang --print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null ||
     install_packages "libclang-rt-$version-dev"
   llvm_bin=$(dirname "$(readlink -f "$(command -v clang)")")
+  $check && return
   [ -x "$llvm_bin/llvm-profdata" ] && [ -x "$llvm_bin/llvm-cov" ] || install_packages "llvm-$version"
 }
 
@@ -63,10 +79,11 @@ build_targets() {
   CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZORVEX_WERROR=ON "${samples_setting[@]}" >/dev/null
   cmake --build "$build" -j "$build_jobs"
+  samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
+  $check && return
   CC=clang CXX=clang++ cmake -S fuzz -B "$build/coverage" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DZORVEX_WERROR=ON -DZORVEX_FUZZ_COVERAGE=ON >/dev/null
   cmake --build "$build/coverage" -j "$build_jobs"
-  samples=$(sed -n 's/^ZORVEX_SAMPLES_DIR:PATH=//p' "$build/CMakeCache.txt")
 }
 
 # Each game of a collection file as a file of its own: a game begins at a
@@ -90,7 +107,8 @@ game_tokens() {
 }
 
 seed_corpus() {
-  local target=$1 corpus=$build/corpus/$1
+  local target=$1 corpus=$corpora/$1
+  $check && rm -rf "$corpus"
   mkdir -p "$corpus"
   if [ "$target" = move_token ]; then
     cp fuzz/seeds/tokens/* "$corpus/"
@@ -109,6 +127,7 @@ seed_corpus() {
 cut_samples() {
   rm -rf "$build/samples"
   mkdir -p "$build/samples"
+  $check && return 0
   [ -d "$samples" ] || return 0
   local file every
   for file in "$samples"/*.pgn; do
@@ -123,19 +142,21 @@ run_target() {
   [ "$target" = move_token ] && max_len=2048
   local artifacts=$build/artifacts/$target
   mkdir -p "$artifacts" "$build/logs"
+  local status=0
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz_$target" "$build/corpus/$target" \
+    "$build/fuzz_$target" "$corpora/$target" \
     -dict=fuzz/pgn.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    >"$build/logs/$target.log" 2>&1 || true
+    >"$build/logs/$target.log" 2>&1 || status=$?
+  echo "$status" >"$build/logs/$target.status"
 }
 
 # Runs the corpus once through the coverage build; prints the lines of src/
 # reached, as "covered/all (percent)".
 coverage() {
   local target=$1 out=$build/coverage/$1
-  LLVM_PROFILE_FILE=$out.profraw "$build/coverage/fuzz_$target" -runs=0 "$build/corpus/$target" \
+  LLVM_PROFILE_FILE=$out.profraw "$build/coverage/fuzz_$target" -runs=0 "$corpora/$target" \
     >/dev/null 2>&1 || true
   "$llvm_bin/llvm-profdata" merge -sparse "$out.profraw" -o "$out.profdata"
   "$llvm_bin/llvm-cov" report "$build/coverage/fuzz_$target" -instr-profile="$out.profdata" "$root/src" >"$out.txt"
@@ -143,14 +164,25 @@ coverage() {
 }
 
 summary() {
-  local target=$1 log=$build/logs/$1.log faults
+  local target=$1 log=$build/logs/$1.log faults status
   local last
   last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
   faults=$(find "$build/artifacts/$target" -type f -newer "$build/run-started" | wc -l)
+  status=$(cat "$build/logs/$target.status")
   printf '%-11s %s\n' "$target" "$last"
   printf '%-11s %s\n' "" "$(grep -E 'stat::(number_of_executed_units|average_exec_per_sec)' "$log" | tr -s ' ' | tr '\n' ' ')"
-  printf '%-11s coverage of src/: %s\n' "" "$(coverage "$target")"
+  $check || printf '%-11s coverage of src/: %s\n' "" "$(coverage "$target")"
   printf '%-11s faults: %s\n' "" "$faults"
+  if $check; then
+    # A fault without an artifact (a run that could not start) counts too;
+    # the log shows what happened.
+    if [ "$faults" -ne 0 ] || [ "$status" -ne 0 ]; then
+      printf '%-11s exit status %s; the end of %s:\n' "" "$status" "$log"
+      tail -n 40 "$log"
+      return 1
+    fi
+    return 0
+  fi
   [ "$faults" -eq 0 ]
 }
 
@@ -160,7 +192,9 @@ cut_samples
 for target in "${targets[@]}"; do seed_corpus "$target"; done
 
 touch "$build/run-started"
-echo "fuzz: running ${targets[*]} for $seconds s each, side by side (logs in $build/logs)"
+from="on the corpus in $corpora"
+$check && from="from the seeds alone"
+echo "fuzz: running ${targets[*]} for $seconds s each, side by side, $from (logs in $build/logs)"
 for target in "${targets[@]}"; do run_target "$target" & done
 wait
 

@@ -8,13 +8,23 @@
 // process holds the filling back and memory stays bounded whatever the
 // input. The batches are kept and reused, so a run allocates only while its
 // buffers grow.
+//
+// The processing rule, which stages may rely on: a batch is processed by the
+// thread that filled it, right after the filling, and a thread fills its next
+// batch only after it has handed on the one before (processed, into the
+// reorder buffer). So every batch filled is being processed or is processed
+// already; a stage that waits in Process for the batches filled before its
+// own (as the numbering of a file's chunks does) waits for threads that are
+// working on them, never for one that waits itself.
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zorvex {
@@ -45,8 +55,21 @@ template <class Batch>
 class Run {
  public:
   Run(BatchStages<Batch>& stages, int jobs) : stages_(stages), window_(BatchWindow(jobs)) {
-    for (int worker = 1; worker < jobs; ++worker) {
-      threads_.emplace_back([this, worker] { Work(worker); });
+    try {
+      for (int worker = 1; worker < jobs; ++worker) {
+        threads_.emplace_back([this, worker] {
+          try {
+            Work(worker);
+          } catch (...) {
+            Fail(std::current_exception());
+          }
+        });
+      }
+    } catch (...) {
+      // A thread that could not be started: the ones started stop.
+      Stop();
+      Join();
+      throw;
     }
   }
 
@@ -54,13 +77,14 @@ class Run {
   // the others stop at their next batch.
   ~Run() {
     if (!threads_.empty()) Stop();
-    Finish();
+    Join();
   }
 
-  // Waits for the other threads, which hand back what they processed.
+  // Waits for the other threads, which hand back what they processed; then
+  // throws what a stage threw on one of them.
   void Finish() {
-    for (std::thread& thread : threads_) thread.join();
-    threads_.clear();
+    Join();
+    if (error_) std::rethrow_exception(error_);
   }
 
   Run(const Run&) = delete;
@@ -128,6 +152,21 @@ class Run {
     SignalFilling();
   }
 
+  // A stage threw on another thread than the calling one: the run stops as
+  // if the consumer had stopped it, and the first such exception is kept for
+  // the calling thread.
+  void Fail(std::exception_ptr error) {
+    const std::lock_guard lock(mutex_);
+    if (!error_) error_ = std::move(error);
+    stopped_ = true;
+    SignalFilling();
+  }
+
+  void Join() {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
+
   // Called with the lock held.
   Batch* TakeSpare() {
     if (spare_.empty()) {
@@ -154,6 +193,7 @@ class Run {
   bool delivering_ = false;
   bool inputEnded_ = false;
   bool stopped_ = false;
+  std::exception_ptr error_;
   std::vector<std::thread> threads_;
 };
 
@@ -163,6 +203,14 @@ class Run {
 // 0). Deliver runs on one thread at a time, which may be any of them. With
 // fewer than 2 every stage runs on the calling thread, one batch after
 // another.
+//
+// A stage that throws ends the run on every number of threads: no batch is
+// filled after it, no batch after the one it threw on is delivered, and
+// RunBatches throws the exception on the calling thread once every other
+// thread has stopped. Each of them first finishes the batch it holds (a
+// batch filled is processed all the same, as the processing rule says), so
+// a stage that waits in Process for a batch of another thread must not wait
+// for one whose stage threw before it was handed on.
 template <class Batch>
 void RunBatches(BatchStages<Batch>& stages, int jobs) {
   if (jobs < 2) {

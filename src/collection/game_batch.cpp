@@ -291,6 +291,17 @@ void BatchReader::Prepare(ReadGames& batch, int worker) {
   Number(batch, static_cast<std::int64_t>(batch.games.size()));
 }
 
+// The wait here has no end of its own: it ends because of RunBatches'
+// processing rule. A batch is processed (prepared, so split and counted
+// here) by the thread that filled it, and a thread fills again only after
+// it has handed on the batch before. So each chunk before this one, filled
+// before it, is held by a thread that is preparing it and waits for no later
+// chunk; the first chunk not yet counted is always on its way here. Were a
+// batch prepared by another thread than its filler, or filled while its
+// filler still held one, that chunk could wait unprepared behind a thread
+// that waits here for it, and the run would hang. For the same reason a
+// split that left by an exception would leave the threads of the later
+// chunks waiting here for good.
 void BatchReader::Number(ReadGames& batch, std::int64_t stored) {
   std::unique_lock lock(numbering_);
   counts_[batch.chunk] = stored;

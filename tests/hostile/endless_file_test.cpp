@@ -37,6 +37,21 @@ const std::string kGameTail = "\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Annotat
                               std::string(2000, 'p') + "\"]\r\n[Result \"1-0\"]\r\n\r\n" +
                               KnightMoves(60) + " 1-0\r\n\r\n";
 
+// ThreadSanitizer's shadow of every byte the program touches counts in the
+// process's memory, several times over: the bounds on memory hold in the
+// other builds.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kMemoryBoundsHold = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr bool kMemoryBoundsHold = false;
+#else
+constexpr bool kMemoryBoundsHold = true;
+#endif
+#else
+constexpr bool kMemoryBoundsHold = true;
+#endif
+
 std::int64_t PeakMemoryKiB() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -134,7 +149,9 @@ TEST_F(EndlessFile, ReadingStopsAfterTheStoredGames) {
   EXPECT_LE(accepted, gameBytes + kReadAhead);
   // The games kept are about 10 MB; a reader that held the file would need
   // more than 100.
-  EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{48} << 10);
+  if (kMemoryBoundsHold) {
+    EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{48} << 10);
+  }
 }
 
 }  // namespace
@@ -174,7 +191,9 @@ TEST_F(EndlessFile, AWholeCheckStreamsThePipe) {
   EXPECT_EQ(check.bad, 0);
   EXPECT_EQ(check.plies, check.games * 60);
   EXPECT_EQ(notices, "\nNon-blank text follows last game\n");
-  EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{32} << 10);
+  if (kMemoryBoundsHold) {
+    EXPECT_LT(PeakMemoryKiB() - peakBefore, std::int64_t{32} << 10);
+  }
 }
 
 }  // namespace
