@@ -28,18 +28,22 @@ struct SelectionOption {
 };
 
 inline constexpr std::array<SelectionOption, 14> kSelectionOptions = {{
-    {"--player", "TEXT", "White or Black contains TEXT (ASCII case ignored)"},
-    {"--white", "TEXT", "White contains TEXT"},
-    {"--black", "TEXT", "Black contains TEXT"},
-    {"--tag", "NAME=TEXT", "the tag NAME contains TEXT"},
-    {"--result", "R", "the game ends with 1-0, 0-1, 1/2-1/2 or *"},
-    {"--date", "FROM..TO", "the date lies in the range (either end may be left out)"},
-    {"--eco", "CODE[-CODE]", "the ECO code is CODE or lies in the range"},
-    {"--elo", "N", "both Elo ratings are at least N"},
-    {"--plies", "MIN..MAX", "the plies the game replays lie in the range"},
+    {"--player", "TEXT", "the White or the Black tag contains TEXT (ASCII case ignored)"},
+    {"--white", "TEXT", "the White tag contains TEXT"},
+    {"--black", "TEXT", "the Black tag contains TEXT"},
+    {"--tag", "NAME=TEXT", "the tag NAME contains TEXT (with no TEXT: the game has the tag)"},
+    {"--result", "R", "the game ends with R: 1-0, 0-1, 1/2-1/2 or *"},
+    {"--date", "FROM..TO",
+     "the Date tag lies in the range (either end may be left out) or is "
+     "the one date given"},
+    {"--eco", "CODE[-CODE]", "the ECO tag is the code or lies in the range"},
+    {"--elo", "N", "both Elo tags are at least N"},
+    {"--plies", "MIN..MAX",
+     "the game replays a number of plies in the range (either end may be "
+     "left out) or the one number given"},
     {"--moves", "MOVES", "the game begins with these moves"},
-    {"--position", "FEN", "the game reaches this placement with this side to move"},
-    {"--unique", "", "leaves out a game that replays as an earlier chosen one"},
+    {"--position", "FEN", "the game reaches the placement with the side to move of the FEN"},
+    {"--unique", "", "leaves out a game that replays to the positions of an earlier one"},
     {"--skip", "N", "leaves out the first N games that would be chosen"},
     {"--first", "N", "chooses at most N games"},
 }};

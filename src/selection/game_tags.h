@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "pgn/game_view.h"
@@ -34,7 +35,7 @@ bool NextTag(std::string_view line, std::size_t& at, std::string_view& name,
 
 template <class OnTag>
 void ForEachTag(const GameView& game, OnTag&& onTag) {
-  const std::size_t end = static_cast<std::size_t>(game.moveOneOffset);
+  const std::size_t end = static_cast<std::size_t>(std::max<std::int32_t>(game.moveOneOffset, 0));
   const std::string_view section = game.text.substr(0, std::min(end, game.text.size()));
   for (std::size_t start = 0; start < section.size();) {
     std::size_t stop = section.find('\r', start);

@@ -146,18 +146,27 @@ TEST_F(LargeSample, MovesChooseTheGamesThatBeginWithThem) {
   EXPECT_GT(expected, 0);
 }
 
+constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
+
+// The games pgn-extract writes of the file with the arguments.
+std::int64_t PgnExtractCount(const std::string& arguments, const std::string& path) {
+  testing::ScratchFolder scratch;
+  const std::string found = scratch.Path("found.pgn");
+  const std::string command = std::string(kPgnExtract) + " -s " + arguments + " -o '" + found +
+                              "' '" + path + "' 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return static_cast<std::int64_t>(ScanFile(found).size());
+}
+
+#define SKIP_WITHOUT_PGN_EXTRACT() \
+  if (!std::ifstream(kPgnExtract)) \
+  GTEST_SKIP() << "pgn-extract is not installed (" << kPgnExtract << ")"
+
 // pgn-extract finds the games that reach a placement; some of them reach it
 // by another move order than the line that leads to it.
 TEST_F(LargeSample, PositionChoosesWhatPgnExtractFinds) {
-  const char* installed = "/usr/games/pgn-extract";
-  if (!std::ifstream(installed))
-    GTEST_SKIP() << "pgn-extract is not installed (" << installed << ")";
-  testing::ScratchFolder scratch;
-  const std::string found = scratch.Path("found.pgn");
-  const std::string command = std::string(installed) + " -s -Tf" + kSicilianPlacement + " -o '" +
-                              found + "' '" + *path_ + "' 2>/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::int64_t expected = static_cast<std::int64_t>(ScanFile(found).size());
+  SKIP_WITHOUT_PGN_EXTRACT();
+  const std::int64_t expected = PgnExtractCount(std::string("-Tf") + kSicilianPlacement, *path_);
   const std::int64_t byLine = CountScanned([](const ScannedGame& game) {
     return (game.firstMoves + " ").rfind("1.e4 c5 2.Nf3 d6 3.d4 ", 0) == 0;
   });
@@ -166,6 +175,15 @@ TEST_F(LargeSample, PositionChoosesWhatPgnExtractFinds) {
   EXPECT_GT(expected, byLine) << "the file holds transpositions into the position";
   RecordProperty("position_sicilian", static_cast<int>(expected));
   RecordProperty("position_sicilian_by_its_line", static_cast<int>(byLine));
+}
+
+// pgn-extract leaves out the games that repeat an earlier game's moves.
+TEST_F(LargeSample, UniqueLeavesOutWhatPgnExtractFindsRepeated) {
+  SKIP_WITHOUT_PGN_EXTRACT();
+  const std::int64_t expected = PgnExtractCount("-D", *path_);
+  EXPECT_EQ(CountChosen({{"--unique", ""}}), expected);
+  EXPECT_LT(expected, kLargeCollectionGames) << "the file holds repeated games";
+  RecordProperty("unique", static_cast<int>(expected));
 }
 
 // The judge stops a game's replay once a position can no longer come (a
