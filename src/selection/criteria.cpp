@@ -77,8 +77,8 @@ bool IsMoveNumber(std::string_view word) {
 // The moves as the program reads a game's moves: a game text of the moves
 // alone, blanks and dots closed up as a file's lines are, replayed from the
 // initial position. A text that does not begin with a move number begins
-// with move 1; a move number or a result token at its end is left out. On a move that cannot
-// be played, badMove is the replay's message.
+// with move 1; a move number or a result token at its end is left out. On a
+// move that cannot be played, badMove is the replay's message.
 bool ReadMoveLine(std::string_view value, MoveLine& line, std::string& badMove) {
   std::string text(value);
   std::replace_if(
@@ -116,8 +116,9 @@ bool ReadMoveLine(std::string_view value, MoveLine& line, std::string& badMove) 
   return true;
 }
 
-bool ReadOnce(std::string_view option, std::string_view value, bool& given, std::int64_t least,
-              std::int64_t& count, std::string& message) {
+// The count of --skip or --first, at least `least`; each is given once.
+bool ReadCountOnce(std::string_view option, std::string_view value, bool& given, std::int64_t least,
+                   std::int64_t& count, std::string& message) {
   if (given) {
     message =
         std::string(option) + " may be given only once, not again as '" + std::string(value) + "'";
@@ -254,10 +255,10 @@ bool AddCriterion(Criteria& criteria, std::string_view option, std::string_view 
     return true;
   }
   if (option == "--skip") {
-    return ReadOnce(option, value, criteria.skipGiven, 0, criteria.skip, message);
+    return ReadCountOnce(option, value, criteria.skipGiven, 0, criteria.skip, message);
   }
   if (option == "--first") {
-    return ReadOnce(option, value, criteria.firstGiven, 1, criteria.first, message);
+    return ReadCountOnce(option, value, criteria.firstGiven, 1, criteria.first, message);
   }
   message = "'" + std::string(option) + "' is not an option of the selection";
   return false;
