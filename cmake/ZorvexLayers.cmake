@@ -37,6 +37,9 @@ zorvex_layer(src/colours TARGET zorvex_colours USES src/chess)
 # The one source of games for every reader of a collection: block reading,
 # chunks, batches, the ordered parallel pipeline and the whole-file runs.
 zorvex_layer(src/collection TARGET zorvex_collection USES src/pgn src/colours)
+# The selection of games: its criteria, the judging of one game by them and
+# the choice in file order.
+zorvex_layer(src/selection TARGET zorvex_selection USES src/collection)
 zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/collection)
 # The menu and the dialog templates, as data.
 zorvex_layer(resources TARGET zorvex_resources USES src/text)
@@ -64,6 +67,7 @@ zorvex_layer(tests/movetext USES tests/support tests/support/chess src/movetext)
 zorvex_layer(tests/pgn USES tests/support tests/support/chess src/pgn)
 zorvex_layer(tests/colours USES tests/support tests/support/chess src/colours)
 zorvex_layer(tests/collection USES tests/support tests/support/chess src/collection)
+zorvex_layer(tests/selection USES tests/support tests/support/chess src/selection)
 zorvex_layer(tests/gamelist USES tests/support tests/support/chess src/gamelist)
 # The window tests build game lists with the game-list tests' builder.
 zorvex_layer(tests/ui USES tests/support tests/gamelist src/ui)
@@ -73,4 +77,4 @@ zorvex_layer(tests/cli/qt USES tests/support tests/support/qt src/cli/qt)
 zorvex_layer(tests/install USES tests/support src/ui)
 zorvex_layer(fuzz USES src/ui)
 zorvex_layer(tests/hostile USES tests/support tests/support/chess fuzz src/ui)
-zorvex_layer(bench USES src/ui/qt)
+zorvex_layer(bench USES src/ui/qt src/selection)
