@@ -23,7 +23,6 @@ void GameStore::Clear() {
 bool StoreGames(TextFile& file, const ReadingLimits& limits, GameStore& store,
                 const NoticeSink& onNotice) {
   store.Clear();
-  if (limits.maxGames < 1) return false;
   CollectionReading reading(file, limits);
   GameView game;
   ReaderNotice notice;

@@ -48,7 +48,8 @@ class GameStore {
 using NoticeSink = std::function<void(const ReaderNotice&)>;
 
 // Reads the games of the open file into the emptied store, at most
-// limits.maxGames of them, handing each notice to onNotice in file order.
+// limits.maxGames of them (every game for 0), handing each notice to
+// onNotice in file order.
 // With maxGames stored the GamesExceed notice comes and the rest of the file
 // is left unread. False when no game could be stored.
 bool StoreGames(TextFile& file, const ReadingLimits& limits, GameStore& store,

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
+
+#include "text/memory_text_file.h"
 
 namespace zorvex {
 namespace {
@@ -29,6 +32,23 @@ TEST(GameStore, ItsTextsStayWhereTheyAreAsItGrows) {
   EXPECT_FALSE(store.Holds(0));
   store.Clear();
   EXPECT_EQ(store.Count(), 0);
+}
+
+// The window's limit, or every game of the file.
+TEST(StoreGames, ReadsAsManyGamesAsTheLimitsSay) {
+  std::string text;
+  for (int k = 1; k <= MaxGames + 5; ++k) text += "1.e4 1-0\r\n";
+  for (const auto& [limits, stored, notices] :
+       {std::tuple{kWindowReading, std::int64_t{MaxGames}, 1},
+        std::tuple{ReadingLimits{}, std::int64_t{MaxGames + 5}, 0}}) {
+    MemoryTextFile file(text);
+    file.OpenForReading("");
+    GameStore store;
+    int heard = 0;
+    EXPECT_TRUE(StoreGames(file, limits, store, [&heard](const ReaderNotice&) { ++heard; }));
+    EXPECT_EQ(store.Count(), stored);
+    EXPECT_EQ(heard, notices);
+  }
 }
 
 }  // namespace
