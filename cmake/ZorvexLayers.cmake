@@ -40,7 +40,7 @@ zorvex_layer(src/collection TARGET zorvex_collection USES src/pgn src/colours)
 # The selection of games: its criteria, the judging of one game by them and
 # the choice in file order.
 zorvex_layer(src/selection TARGET zorvex_selection USES src/collection)
-zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/collection)
+zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/selection)
 # The menu and the dialog templates, as data.
 zorvex_layer(resources TARGET zorvex_resources USES src/text)
 # Window logic against the windowing interface; the Qt layer; the programs.
@@ -77,4 +77,4 @@ zorvex_layer(tests/cli/qt USES tests/support tests/support/qt src/cli/qt)
 zorvex_layer(tests/install USES tests/support src/ui)
 zorvex_layer(fuzz USES src/ui)
 zorvex_layer(tests/hostile USES tests/support tests/support/chess fuzz src/ui)
-zorvex_layer(bench USES src/ui/qt src/selection)
+zorvex_layer(bench USES src/ui/qt)

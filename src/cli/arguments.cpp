@@ -63,6 +63,7 @@ bool ParseArguments(std::span<const std::string> arguments, std::span<const Opti
       }
       value = arguments[++i];
     }
+    parsed.given.emplace_back(name, value);
     parsed.options[std::string(name)] = std::move(value);
   }
   return true;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorvex::cli {
@@ -22,6 +23,8 @@ struct ParsedArguments {
   // Every option given, by name; a flag has an empty value. The last of
   // repeated options wins.
   std::map<std::string, std::string, std::less<>> options;
+  // Every option given, in the order given, repeated ones each time.
+  std::vector<std::pair<std::string, std::string>> given;
   bool help = false;  // "--help" or "-h"
 
   bool Has(std::string_view name) const { return options.find(name) != options.end(); }
