@@ -13,7 +13,6 @@
 #include "pgn/move_one.h"
 #include "pgn/result_tokens.h"
 #include "program/halt.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::fuzz {
@@ -103,13 +102,10 @@ MessageAnswer NullListWindow::ShowMessage(std::string_view text, std::string_vie
 
 TargetScope::TargetScope()
     : previousConsole_(SetConsole(&console_)),
-      previousHalt_(SetHaltHandler([](int exitCode) { throw HaltSeen{exitCode}; })) {
-  TakeIOResult();
-}
+      previousHalt_(SetHaltHandler([](int exitCode) { throw HaltSeen{exitCode}; })) {}
 
 TargetScope::~TargetScope() {
   FreeGameTable();
-  TakeIOResult();
   SetHaltHandler(std::move(previousHalt_));
   SetConsole(previousConsole_);
 }

@@ -6,7 +6,6 @@
 #include "fuzz/reference_reader.h"
 #include "pgn/game_writer.h"
 #include "program/termination.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::fuzz {
@@ -23,12 +22,10 @@ std::vector<std::string> StoredTexts() {
 // Saves the stored games as the saving of marked games does.
 void WriteStoredGames(const std::string& path) {
   DiskTextFile out;
-  out.CreateForWriting(path);
-  CheckIOResult(0);
+  CheckIOResult(0, out.CreateForWriting(path).Code());
   for (std::int16_t k = 1; k <= StoredGames().gameCount; ++k)
-    WriteGame(out, StoredGames().Game(k).text);
-  out.Close();
-  CheckIOResult(0);
+    CheckIOResult(kWriteGameCheck, WriteGame(out, StoredGames().Game(k).text).Code());
+  CheckIOResult(0, out.Close().Code());
 }
 
 void CompareWithReference(Input data, const std::string& path, bool stored,

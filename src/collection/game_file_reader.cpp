@@ -7,7 +7,6 @@
 #include "collection/collection_reading.h"
 #include "program/console.h"
 #include "program/termination.h"
-#include "text/io_result.h"
 #include "text/text_utils.h"
 
 namespace zorvex {
@@ -65,14 +64,13 @@ bool ReadAllGames(std::int16_t maxGames, TextFile& file, std::int16_t& gameCount
 }
 
 bool OpenForGames(TextFile& file, std::string_view fileName, std::string& message) {
-  file.OpenForReading(fileName);
-  if (const int ioResult = TakeIOResult(); ioResult != 0) {
-    message = CouldNotOpen(ioResult, fileName);
+  if (const IOResult opened = file.OpenForReading(fileName); !opened.Ok()) {
+    message = CouldNotOpen(opened.Code(), fileName);
     return false;
   }
   if (file.AtEnd()) {
     message = NameMessage("File ", fileName, " does not hold any games");
-    file.Close();
+    static_cast<void>(file.Close());
     return false;
   }
   return true;
@@ -83,10 +81,9 @@ bool OpenGameFile(TextFile& file, std::string_view fileName, std::string& messag
   GameTable& table = StoredGamesForReader();
   table.Create();
   const bool stored = ReadAllGames(MaxGames, file, table.gameCount, table.Records());
-  file.Close();
-  // A read that failed part way ended the file early; its code must not stay
-  // pending, or the next file operation (a save) would silently do nothing.
-  TakeIOResult();
+  // A read that failed part way ended the file early: the games before it
+  // are what the file holds.
+  static_cast<void>(file.Close());
   if (!stored) {
     message = kNoGamesToGet;
     return false;

@@ -65,7 +65,7 @@ GameCleaner::GameCleaner() : reading_(file_) {}
 bool GameCleaner::ReadBackOneGame(std::string_view gameText, GameRecord& record,
                                   std::string& message) {
   file_.SetText(gameText);
-  file_.OpenForReading("");
+  static_cast<void>(file_.OpenForReading(""));  // a file in memory always opens
   NextGame next;
   if (!reading_.ReadNextGame(next)) {
     message = ReadingFault(next.status);

@@ -6,7 +6,6 @@
 
 #include "collection/game_file_reader.h"
 #include "pgn/game_table.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::testing {
@@ -14,7 +13,6 @@ namespace zorvex::testing {
 namespace fs = std::filesystem;
 
 void ReaderTest::SetUp() {
-  TakeIOResult();
   FreeGameTable();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   folder = fs::temp_directory_path() / ("zorvex-reader-" + std::string(info->name()) + "-" +
@@ -24,7 +22,6 @@ void ReaderTest::SetUp() {
 
 void ReaderTest::TearDown() {
   FreeGameTable();
-  TakeIOResult();
   fs::remove_all(folder);
 }
 

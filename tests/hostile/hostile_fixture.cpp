@@ -9,7 +9,6 @@
 #include "gamelist/load_games.h"
 #include "pgn/game_table.h"
 #include "support/halt_capture.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 #include "text/text_utils.h"
 
@@ -20,12 +19,10 @@ void HostileFileTest::SetUp() {
   folder = std::filesystem::temp_directory_path() /
            ("zorvex-hostile-" + std::to_string(::getpid()) + "-" + test->name());
   std::filesystem::create_directories(folder);
-  TakeIOResult();
 }
 
 void HostileFileTest::TearDown() {
   FreeGameTable();
-  TakeIOResult();
   std::error_code error;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
