@@ -108,6 +108,7 @@ int DiskTextFile::DoOpenForReading(const std::string& name, bool& empty) {
   std::setvbuf(file_, nullptr, _IONBF, 0);
   pos_ = end_ = 0;
   textEnded_ = false;
+  crHeld_ = false;
   // Reading the first block here makes a name that cannot be read (a folder)
   // fail to open instead of failing at the first line.
   if (const int code = FillBlock(); code != 0) {
@@ -135,17 +136,28 @@ int DiskTextFile::DoClose() {
 
 int DiskTextFile::FillBlock() {
   if (pos_ < end_ || textEnded_) return 0;
+  char* const block = block_.get();
+  const std::size_t held = crHeld_ ? 1 : 0;
+  if (crHeld_) block[0] = '\r';
+  crHeld_ = false;
   errno = 0;
-  std::size_t count = std::fread(block_.get(), 1, kBlockSize, file_);
+  std::size_t count = held + std::fread(block + held, 1, kBlockSize - held, file_);
   pos_ = end_ = 0;
   if (std::ferror(file_)) {
     textEnded_ = true;
     return SystemFailure(kIOReadFault);
   }
   if (std::feof(file_)) textEnded_ = true;
-  if (const void* stop = std::memchr(block_.get(), kCtrlZ, count)) {
-    count = static_cast<std::size_t>(static_cast<const char*>(stop) - block_.get());
+  if (const void* stop = std::memchr(block, kCtrlZ, count)) {
+    count = static_cast<std::size_t>(static_cast<const char*>(stop) - block);
     textEnded_ = true;
+  }
+  // A CR that ends the block is held back for the next one, where an LF may
+  // follow it: the two characters of a CR LF line end always lie in the same
+  // block.
+  if (!textEnded_ && count > 0 && block[count - 1] == '\r') {
+    --count;
+    crHeld_ = true;
   }
   end_ = static_cast<std::ptrdiff_t>(count);
   return 0;
@@ -179,36 +191,44 @@ int DiskTextFile::FillBlockKeeping(std::string_view& line) {
 }
 
 int DiskTextFile::DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) {
-  const char* const block = block_.get();
-  std::ptrdiff_t stop = LineEnd();
-  line = std::string_view(block + pos_, std::min(static_cast<std::size_t>(stop - pos_), capacity));
+  const std::ptrdiff_t stop = LineEnd();
+  line = std::string_view(block_.get() + pos_,
+                          std::min(static_cast<std::size_t>(stop - pos_), capacity));
   pos_ = stop;
-  // A line that goes on past the block is gathered from the blocks it runs
-  // through.
+  if (pos_ == end_ && !textEnded_) return GatherLine(capacity, line, atEnd);
+  return EndLine(line, atEnd);
+}
+
+int DiskTextFile::GatherLine(std::size_t capacity, std::string_view& line, bool& atEnd) {
   while (pos_ == end_ && !textEnded_) {
     if (const int code = FillBlockKeeping(line); code != 0) return code;
-    stop = LineEnd();
+    const std::ptrdiff_t stop = LineEnd();
     const std::size_t kept =
         std::min(static_cast<std::size_t>(stop - pos_), capacity - line.size());
-    lineBuffer_.append(block + pos_, kept);
+    lineBuffer_.append(block_.get() + pos_, kept);
     line = lineBuffer_;
     pos_ = stop;
   }
+  return EndLine(line, atEnd);
+}
+
+inline int DiskTextFile::EndLine(std::string_view& line, bool& atEnd) {
+  const char* const block = block_.get();
   if (pos_ < end_) {
-    // An LF right after a CR belongs to the line end, also when the CR ends
-    // the block and the LF starts the next.
+    // An LF right after a CR belongs to the line end; FillBlock keeps the
+    // two in one block.
     const bool cr = block[pos_++] == '\r';
-    if (cr && pos_ == end_ && !textEnded_) {
-      if (const int code = FillBlockKeeping(line); code != 0) return code;
-    }
     if (cr && pos_ < end_ && block[pos_] == '\n') ++pos_;
   }
-  // Whether anything follows may take the next block.
-  if (pos_ == end_ && !textEnded_) {
-    if (const int code = FillBlockKeeping(line); code != 0) return code;
-  }
+  if (pos_ == end_ && !textEnded_) return LookPastBlock(line, atEnd);
   atEnd = pos_ >= end_;
   return 0;
+}
+
+int DiskTextFile::LookPastBlock(std::string_view& line, bool& atEnd) {
+  const int code = FillBlockKeeping(line);
+  atEnd = pos_ >= end_;
+  return code;
 }
 
 std::string IOFailureReason(int code) {

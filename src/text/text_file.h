@@ -166,6 +166,13 @@ class DiskTextFile final : public TextFile {
   int FillBlockKeeping(std::string_view& line);
   // Position of the next CR or LF at or after pos_ in the block, or end_.
   std::ptrdiff_t LineEnd() const;
+  // The rest of a line that goes on past the block, from the blocks it runs
+  // through.
+  [[gnu::noinline]] int GatherLine(std::size_t capacity, std::string_view& line, bool& atEnd);
+  // Moves past the line end at pos_ and tells whether anything follows.
+  int EndLine(std::string_view& line, bool& atEnd);
+  // Whether anything follows the block, the line kept.
+  [[gnu::noinline]] int LookPastBlock(std::string_view& line, bool& atEnd);
 
   const Source source_;
   std::FILE* file_ = nullptr;
@@ -174,6 +181,8 @@ class DiskTextFile final : public TextFile {
   std::ptrdiff_t end_ = 0;
   // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
   bool textEnded_ = false;
+  // The block's last character, a CR, starts the next block (FillBlock).
+  bool crHeld_ = false;
   // A line that does not lie whole in the block, gathered from the blocks.
   std::string lineBuffer_;
 };

@@ -161,6 +161,9 @@ TEST_F(TextFileTest, LineEndsOnBlockBoundaries) {
       const std::string cut = first.substr(0, kReaderLine);
       EXPECT_EQ(LinesOf(first + "\r\nnext\r\n"), (Lines{cut, "next"})) << boundary << "-" << shift;
       EXPECT_EQ(LinesOf(first + "\x1A\r\nnext"), (Lines{cut})) << boundary << "-" << shift;
+      EXPECT_EQ(LinesOf(first + "\r"), (Lines{cut})) << boundary << "-" << shift;
+      EXPECT_EQ(LinesOf(first + "\r\r\nnext"), (Lines{cut, "", "next"}))
+          << boundary << "-" << shift;
     }
   }
 }
