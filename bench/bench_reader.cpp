@@ -41,7 +41,7 @@ std::int64_t BytesOfLines(std::int64_t lines) {
 // How far the program's open reads: the lines that hold the first 4000 games.
 std::int64_t BytesOfFirstGames() {
   DiskTextFile file;
-  file.OpenForReading(kCollection);
+  static_cast<void>(file.OpenForReading(kCollection));
   std::int16_t stored = 0;
   GameReading reading(file);
   GameView game;
@@ -56,12 +56,12 @@ void BM_ReadLines(benchmark::State& state) {
   std::int64_t lines = 0;
   for (auto _ : state) {
     DiskTextFile file;
-    file.OpenForReading(kCollection);
-    while (!file.AtEnd()) {
-      benchmark::DoNotOptimize(file.ReadLine(line.data(), kLineCapacity));
+    static_cast<void>(file.OpenForReading(kCollection));
+    for (bool atEnd = file.AtEnd(); !atEnd;) {
+      benchmark::DoNotOptimize(file.ReadLine(line.data(), kLineCapacity, atEnd));
       ++lines;
     }
-    file.Close();
+    static_cast<void>(file.Close());
   }
   state.SetBytesProcessed(state.iterations() * FileSize());
   state.counters["lines"] = static_cast<double>(lines / state.iterations());
@@ -88,9 +88,9 @@ void BM_ReadAllGamesWholeFile(benchmark::State& state, const char* name) {
   GameStore games;
   for (auto _ : state) {
     DiskTextFile file;
-    file.OpenForReading(path);
+    static_cast<void>(file.OpenForReading(path));
     benchmark::DoNotOptimize(StoreGames(file, {kRoom, MaxGameText}, games, {}));
-    file.Close();
+    static_cast<void>(file.Close());
   }
   const std::int64_t stored = games.Count();
   const auto bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));

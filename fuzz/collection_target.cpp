@@ -13,7 +13,6 @@
 #include "fuzz/fuzz_targets.h"
 #include "pgn/replay.h"
 #include "program/error_report.h"
-#include "text/io_result.h"
 #include "text/memory_text_file.h"
 #include "text/text_file.h"
 
@@ -44,7 +43,7 @@ Checked Check(const std::string& path, const CheckOptions& options) {
   if (!checked.opened) return checked;
   Heard heard;
   checked.check = CheckCollection(file, options, heard);
-  file.Close();
+  static_cast<void>(file.Close());
   checked.heard = heard.text;
   return checked;
 }
@@ -109,10 +108,9 @@ void CompareWithTheWindowsReading(const std::string& path) {
 // of which replays, and opens without a notice.
 void CheckTheCleanedCopy(const std::string& path, int jobs) {
   MemoryTextFile copy;
-  copy.CreateForWriting("");
+  if (!copy.CreateForWriting("").Ok()) Fault("the copy in memory could not be created");
   const CleaningOutcome outcome = CleanCollection(path, copy, {}, jobs);
-  copy.Close();
-  if (TakeIOResult() != 0) Fault("writing the cleaned copy into memory failed");
+  if (!copy.Close().Ok()) Fault("writing the cleaned copy into memory failed");
   if (!outcome.read) return;
   if (outcome.counts.kept + outcome.counts.dropped != outcome.counts.games) {
     Fault("the cleaning's counts do not add up");

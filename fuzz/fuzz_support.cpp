@@ -14,7 +14,6 @@
 #include "pgn/result_tokens.h"
 #include "program/halt.h"
 #include "program/termination.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::fuzz {
@@ -104,12 +103,9 @@ MessageAnswer NullListWindow::ShowMessage(std::string_view text, std::string_vie
 
 TargetScope::TargetScope()
     : previousConsole_(SetConsole(&console_)),
-      previousHalt_(SetHaltHandler([](int exitCode) { throw HaltSeen{exitCode}; })) {
-  TakeIOResult();
-}
+      previousHalt_(SetHaltHandler([](int exitCode) { throw HaltSeen{exitCode}; })) {}
 
 TargetScope::~TargetScope() {
-  TakeIOResult();
   SetHaltHandler(std::move(previousHalt_));
   SetConsole(previousConsole_);
 }

@@ -6,7 +6,6 @@
 #include "fuzz/reference_reader.h"
 #include "pgn/game_writer.h"
 #include "program/termination.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::fuzz {
@@ -22,11 +21,10 @@ std::vector<std::string> StoredTexts(const GameStore& games) {
 // Saves the stored games as the saving of marked games does.
 void WriteStoredGames(const GameStore& games, const std::string& path) {
   DiskTextFile out;
-  out.CreateForWriting(path);
-  CheckIOResult(0);
-  for (std::int64_t k = 1; k <= games.Count(); ++k) WriteGame(out, games.Game(k).text);
-  out.Close();
-  CheckIOResult(0);
+  CheckIOResult(0, out.CreateForWriting(path).Code());
+  for (std::int64_t k = 1; k <= games.Count(); ++k)
+    CheckIOResult(kWriteGameCheck, WriteGame(out, games.Game(k).text).Code());
+  CheckIOResult(0, out.Close().Code());
 }
 
 void CompareWithReference(Input data, const std::string& path, const GameStore& games, bool stored,

@@ -7,6 +7,7 @@
 #include "cli/parsed_command.h"
 #include "collection/collection_cleaning.h"
 #include "pgn/game_writer.h"
+#include "program/termination.h"
 #include "text/file_replacement.h"
 
 namespace zorvex::cli {
@@ -44,24 +45,28 @@ class CleanCommand final : public ParsedCommand {
     }
     if (!ReadJobs(arguments, jobs, problem)) return UsageError(err, problem);
 
-    TextFileReplacement replacement(output, makeFile_, kWriteGameCheck);
-    // A failed write names the system's reason before the output check ends
-    // the program, as a failed save does.
-    replacement.OnWriteFailure(
-        [&err, &output](int code) { WriteIOFailure(err, "Writing to", output, code); });
-    if (!replacement.Create()) {
-      WriteIOFailure(err, "Writing to", output, replacement.CreateFailure());
+    TextFileReplacement replacement(output, makeFile_);
+    if (const IOResult created = replacement.Create(); !created.Ok()) {
+      WriteIOFailure(err, "Writing to", output, created.Code());
       return kStatusFailed;
     }
+    // A failed write names the system's reason before the output check ends
+    // the program, as a failed save does.
+    const auto check = [&err, &output](IOResult written) {
+      if (written.Ok()) return;
+      WriteIOFailure(err, "Writing to", output, written.Code());
+      CheckIOResult(kWriteGameCheck, written.Code());
+    };
     const CleaningOutcome outcome = CleanCollection(input, replacement.File(), Report(err), jobs);
-    replacement.CheckWritten();
+    check(replacement.CheckWritten(replacement.File().Failure()));
     if (!outcome.read || outcome.readFailure != 0) {
       replacement.Discard();
       if (!outcome.read) err << outcome.message << '\n';
       if (outcome.readFailure != 0) WriteIOFailure(err, "Reading", input, outcome.readFailure);
       return kStatusFailed;
     }
-    if (!replacement.Finish()) {
+    check(replacement.Close());
+    if (!replacement.Replace()) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
     }

@@ -8,7 +8,6 @@
 
 #include "collection/collection_file.h"
 #include "collection/game_store.h"
-#include "text/io_result.h"
 
 namespace zorvex::cli {
 
@@ -63,8 +62,8 @@ std::unique_ptr<TextFile> OpenGamesOrSay(const std::string& fileName, std::ostre
 }
 
 void CloseGames(TextFile& file) {
-  file.Close();
-  TakeIOResult();
+  // A read that failed is told from the run's outcome.
+  static_cast<void>(file.Close());
 }
 
 void WriteNotice(std::ostream& err, const ReaderNotice& notice) { err << NoticeLines(notice); }

@@ -8,7 +8,6 @@
 #include "collection/game_batch.h"
 #include "pgn/game_writer.h"
 #include "program/error_report.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -82,17 +81,15 @@ class CleanStages final : public BatchStages<CleanBatch> {
             return;
           }
           if (!written) return;
-          WriteGameText(output_, std::string_view(batch.texts).substr(entry.offset, entry.length));
-          // The file layer's result is the writing thread's own.
-          writeFailure_ = TakeIOResult();
-          written = writeFailure_ == 0;
+          written =
+              WriteGame(output_, std::string_view(batch.texts).substr(entry.offset, entry.length))
+                  .Ok();
           ++counts_.kept;
         });
     return written;
   }
 
   const CleaningCounts& Counts() const { return counts_; }
-  int WriteFailure() const { return writeFailure_; }
   int ReadFailure() const { return reader_.ReadFailure(); }
 
  private:
@@ -101,7 +98,6 @@ class CleanStages final : public BatchStages<CleanBatch> {
   const CleaningReport& report_;
   std::vector<std::unique_ptr<GameCleaner>> cleaners_;
   CleaningCounts counts_;
-  int writeFailure_ = 0;
 };
 
 }  // namespace
@@ -118,7 +114,6 @@ CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
   CleaningOutcome outcome;
   const std::unique_ptr<TextFile> input = InputFileNamed(inputName);
   if (!OpenForGames(*input, inputName, outcome.message)) return outcome;
-  int writeFailure = 0;
   {
     // The rules report through the reporter; none of their reports can
     // arise from positions reached by play, and each would end the program.
@@ -127,12 +122,10 @@ CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
     RunBatches(stages, jobs);
     outcome.counts = stages.Counts();
     outcome.readFailure = stages.ReadFailure();
-    writeFailure = stages.WriteFailure();
   }
-  input->Close();
-  TakeIOResult();
-  // A failed write is left pending for the caller, on the caller's thread.
-  if (writeFailure != 0) RecordIOFailure(writeFailure);
+  // A read that failed is in the outcome; a failed write is kept by the
+  // output file.
+  static_cast<void>(input->Close());
   outcome.read = outcome.counts.games > 0;
   if (!outcome.read) outcome.message = kNoGamesToGet;
   return outcome;

@@ -64,8 +64,8 @@ struct CleaningOutcome {
 // Reads the game file inputName ("-" for the standard input) and appends
 // each kept game to output, which must be open for writing, as the saving of
 // marked games writes a game (an empty line before it, CR LF line ends).
-// Writing stops at the first failed write: that failure stays pending in the
-// file layer for the caller to report (errors/io_result.h). The games are
+// Writing stops at the first failed write: the output file keeps that
+// failure (TextFile::Failure) for the caller to report. The games are
 // replayed on `jobs` threads (below 2: on the calling thread alone).
 CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
                                 const CleaningReport& report, int jobs = 1);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "text/io_result.h"
 #include "text/text_utils.h"
 
 namespace zorvex {
@@ -28,14 +27,13 @@ std::string CouldNotOpen(int ioResult, std::string_view name) {
 }  // namespace
 
 bool OpenForGames(TextFile& file, std::string_view fileName, std::string& message) {
-  file.OpenForReading(fileName);
-  if (const int ioResult = TakeIOResult(); ioResult != 0) {
-    message = CouldNotOpen(ioResult, fileName);
+  if (const IOResult opened = file.OpenForReading(fileName); !opened.Ok()) {
+    message = CouldNotOpen(opened.Code(), fileName);
     return false;
   }
   if (file.AtEnd()) {
     message = NameMessage("File ", fileName, " does not hold any games");
-    file.Close();
+    static_cast<void>(file.Close());
     return false;
   }
   return true;

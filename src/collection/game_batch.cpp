@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "collection/batch_pipeline.h"
 #include "pgn/game_reading.h"
 #include "pgn/result_tokens.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -27,30 +25,37 @@ class LinesFile final : public TextFile {
   std::size_t Taken() const { return pos_; }
 
  protected:
-  int DoOpenForReading(const std::string&) override { return 0; }
-  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
-  int DoClose() override { return 0; }
-  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override {
-    if (pos_ >= lines_.size()) {
-      stored = rest_ != nullptr ? rest_->ReadLine(buffer, capacity) : 0;
-      return 0;
-    }
-    const std::size_t end = lines_.find('\n', pos_);
-    stored = std::min(end - pos_, capacity);
-    std::memcpy(buffer, lines_.data() + pos_, stored);
-    pos_ = end + 1;
+  int DoOpenForReading(const std::string&, bool& empty) override {
+    empty = Used();
     return 0;
   }
-  int DoAtEnd(bool& atEnd) override {
-    atEnd = pos_ >= lines_.size() && (rest_ == nullptr || rest_->AtEnd());
+  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
+  int DoClose() override { return 0; }
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override {
+    if (pos_ < lines_.size()) {
+      const std::size_t end = lines_.find('\n', pos_);
+      line = lines_.substr(pos_, std::min(end - pos_, capacity));
+      pos_ = end + 1;
+    } else {
+      // A failed read of the rest ends these lines too.
+      restLine_.resize(std::max(restLine_.size(), capacity));
+      bool restEnded = true;
+      line = std::string_view(restLine_.data(),
+                              rest_->ReadLine(restLine_.data(), capacity, restEnded));
+      if (const IOResult failure = rest_->Failure(); !failure.Ok()) return failure.Code();
+    }
+    atEnd = Used();
     return 0;
   }
   int DoWrite(std::string_view) override { return kIONotOpenForOutput; }
 
  private:
+  bool Used() const { return pos_ >= lines_.size() && (rest_ == nullptr || rest_->AtEnd()); }
+
   TextFile* rest_;
   std::string_view lines_;
   std::size_t pos_ = 0;
+  std::string restLine_;  // the line read from the rest
 };
 
 std::int64_t LinesIn(std::string_view lines) {
@@ -84,7 +89,7 @@ class ChunkSplitter {
 
   void Split(ReadGames& batch) {
     file_.Show(batch.lines);
-    file_.OpenForReading("");
+    static_cast<void>(file_.OpenForReading(""));
     reading_.Restart();
     GameView game;
     ReaderNotice notice;
@@ -98,7 +103,7 @@ class ChunkSplitter {
           batch.notices.push_back({batch.games.size(), notice});
           break;
         case CollectionReading::Event::Ended:
-          file_.Close();
+          static_cast<void>(file_.Close());
           return;
       }
     }
@@ -153,9 +158,8 @@ BatchReader::~BatchReader() = default;
 
 bool BatchReader::Fill(ReadGames& batch) {
   const bool more = gameByGame_ ? FillGameByGame(batch) : FillChunk(batch);
-  // The file layer's result of this thread: a read that failed ended the
-  // file, and its code must not stay pending.
-  if (const int code = TakeIOResult(); code != 0 && readFailure_ == 0) readFailure_ = code;
+  // A read that failed ended the file.
+  if (const int code = file_.Failure().Code(); code != 0 && readFailure_ == 0) readFailure_ = code;
   return more;
 }
 
@@ -257,7 +261,7 @@ bool BatchReader::FillChunk(ReadGames& batch) {
 void BatchReader::ReadHeldBack(ReadGames& batch) {
   LinesFile file(&file_);
   file.Show(heldBack_);
-  file.OpenForReading("");
+  static_cast<void>(file.OpenForReading(""));
   GameReading reading(file, limits_.textLimit);
   GameView game;
   bool fileEnded = false;
@@ -282,7 +286,7 @@ void BatchReader::ReadHeldBack(ReadGames& batch) {
   heldBack_.erase(0, file.Taken());
   lineNumber_ = place;
   ended_ = fileEnded;
-  file.Close();
+  static_cast<void>(file.Close());
 }
 
 void BatchReader::Prepare(ReadGames& batch, int worker) {

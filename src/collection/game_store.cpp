@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "collection/collection_file.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -45,10 +44,9 @@ bool LoadGameFile(TextFile& file, std::string_view fileName, GameStore& store,
   store.Clear();
   if (!OpenForGames(file, fileName, message)) return false;
   const bool stored = StoreGames(file, kWindowReading, store, onNotice);
-  file.Close();
-  // A read that failed part way ended the file early; its code must not stay
-  // pending, or the next file operation (a save) would silently do nothing.
-  TakeIOResult();
+  // A read that failed part way ended the file early: the games before it
+  // are what the file holds.
+  static_cast<void>(file.Close());
   if (!stored) {
     message = kNoGamesToGet;
     return false;

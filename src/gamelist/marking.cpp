@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "pgn/game_writer.h"
+#include "program/termination.h"
 #include "text/file_replacement.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -20,10 +20,8 @@ std::string Shown(const std::string& name) { return name.substr(0, kShownNameMax
 
 bool FileExists(const std::string& name) {
   DiskTextFile probe;
-  probe.OpenForReading(name);
-  const bool exists = TakeIOResult() == 0;
-  probe.Close();
-  TakeIOResult();
+  const bool exists = probe.OpenForReading(name).Ok();
+  if (exists) static_cast<void>(probe.Close());
   return exists;
 }
 
@@ -73,15 +71,19 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListW
   if (askOverwrite && !AskOverwrite(state, window)) return;
 
   const std::string& name = state.saveFileName;
-  TextFileReplacement replacement(name, makeFile, kWriteGameCheck);
-  if (!MayReplace(name) || !replacement.Create()) return CannotWrite(name, window);
+  TextFileReplacement replacement(name, makeFile);
+  if (!MayReplace(name) || !replacement.Create().Ok()) return CannotWrite(name, window);
+  // A failed write (or close) is reported in the report dialog, which ends
+  // the program; the earlier file stays as it was.
   for (int row = 1; row <= list.state.count; ++row) {
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
-    WriteGameText(replacement.File(), list.games.Game(entry.gameNumber).text);
-    replacement.CheckWritten();
+    const IOResult written = replacement.CheckWritten(
+        WriteGame(replacement.File(), list.games.Game(entry.gameNumber).text));
+    CheckIOResult(kWriteGameCheck, written.Code());
   }
-  if (!replacement.Finish()) return CannotWrite(name, window);
+  CheckIOResult(kWriteGameCheck, replacement.Close().Code());
+  if (!replacement.Replace()) return CannotWrite(name, window);
   state.needSaveName = false;
 }
 

@@ -65,7 +65,7 @@ GameCleaner::GameCleaner() : reading_(file_) {}
 bool GameCleaner::ReadBackOneGame(std::string_view gameText, std::string& storedText,
                                   GameView& game, std::string& message) {
   file_.SetText(gameText);
-  file_.OpenForReading("");
+  static_cast<void>(file_.OpenForReading(""));  // a file in memory always opens
   bool fileEnded = false;
   GameView read;
   const ReadStatus status = reading_.ReadNextGame(read, fileEnded);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "pgn/result_tokens.h"
-#include "program/termination.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -53,31 +51,32 @@ std::string AsReadBack(std::string_view line, bool last, const std::string& allT
   return written;
 }
 
-}  // namespace
-
-void WriteGame(TextFile& file, std::string_view text) {
-  WriteGameText(file, text);
-  CheckIOResult(kWriteGameCheck);
+// The line and its line end; writing stops at a failure.
+IOResult WriteLine(TextFile& file, std::string_view line) {
+  const IOResult written = file.Write(line);
+  return written.Ok() ? file.WriteLineEnd() : written;
 }
 
-void WriteGameText(TextFile& file, std::string_view text) {
+}  // namespace
+
+IOResult WriteGame(TextFile& file, std::string_view text) {
   static const std::string allTokens = BuildAllTokens();
-  file.WriteLineEnd();
+  IOResult written = file.WriteLineEnd();
   bool gapWritten = false;
   std::size_t start = 0;
-  for (;;) {
+  while (written.Ok()) {
     const std::size_t cr = text.find('\r', start);
     const std::string_view line = text.substr(start, cr - start);
-    file.Write(AsReadBack(line, cr == std::string_view::npos, allTokens));
-    file.WriteLineEnd();
+    written = WriteLine(file, AsReadBack(line, cr == std::string_view::npos, allTokens));
     if (cr == std::string_view::npos) break;
     start = cr + 1;
     const bool movesFollowTags = line.ends_with(']') && start < text.size() && text[start] == '1';
-    if (movesFollowTags && !gapWritten) {
-      file.WriteLineEnd();
+    if (movesFollowTags && !gapWritten && written.Ok()) {
+      written = file.WriteLineEnd();
       gapWritten = true;
     }
   }
+  return written;
 }
 
 }  // namespace zorvex

@@ -15,12 +15,8 @@ inline constexpr std::int16_t kWriteGameCheck = 614;
 // Appends a stored game text to the open output file: an empty line, then the
 // text with every CR written as CR LF and its last line ended with CR LF. An
 // empty line is put between the last tag line and the line of move 1: at the
-// first "]" that a CR and a "1" follow, and only there. The output is then
-// checked; a failed write is reported and ends the program.
-void WriteGame(TextFile& file, std::string_view text);
-
-// The same without the check, for a caller that must clean up before a failed
-// write is reported.
-void WriteGameText(TextFile& file, std::string_view text);
+// first "]" that a CR and a "1" follow, and only there. Returns the result of
+// the writing: the first failed write's, for the caller to report.
+IOResult WriteGame(TextFile& file, std::string_view text);
 
 }  // namespace zorvex

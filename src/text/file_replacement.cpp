@@ -1,13 +1,9 @@
 #include "text/file_replacement.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
-
-#include "program/termination.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 
@@ -55,41 +51,29 @@ bool ReplaceFile(const std::string& target, const std::function<bool(const std::
   return MoveIntoPlace(temporary, target);
 }
 
-TextFileReplacement::TextFileReplacement(const std::string& target, const TextFileMaker& makeFile,
-                                         std::int16_t where)
+TextFileReplacement::TextFileReplacement(const std::string& target, const TextFileMaker& makeFile)
     : target_(target),
       temporary_(TemporaryNameBeside(target)),
-      file_(makeFile ? makeFile() : std::make_unique<DiskTextFile>()),
-      where_(where) {}
+      file_(makeFile ? makeFile() : std::make_unique<DiskTextFile>()) {}
 
-bool TextFileReplacement::Create() {
-  file_->CreateForWriting(temporary_);
-  createFailure_ = TakeIOResult();
-  return createFailure_ == 0;
+IOResult TextFileReplacement::Create() { return file_->CreateForWriting(temporary_); }
+
+IOResult TextFileReplacement::CheckWritten(IOResult written) {
+  if (!written.Ok()) Discard();
+  return written;
 }
 
-void TextFileReplacement::CheckWritten() {
-  if (!IOFailurePending()) return;
-  const int result = TakeIOResult();
-  file_->Close();
-  TakeIOResult();
-  DiscardFile(temporary_);
-  if (tellFailure_) tellFailure_(result);
-  RecordIOFailure(result);
-  CheckIOResult(where_);
-  // CheckIOResult ends the program while a failure is recorded.
-  std::abort();
+IOResult TextFileReplacement::Close() {
+  const IOResult closed = file_->Close();
+  if (!closed.Ok()) DiscardFile(temporary_);
+  return closed;
 }
 
-bool TextFileReplacement::Finish() {
-  file_->Close();
-  CheckWritten();
-  return MoveIntoPlace(temporary_, target_);
-}
+bool TextFileReplacement::Replace() { return MoveIntoPlace(temporary_, target_); }
 
 void TextFileReplacement::Discard() {
-  file_->Close();
-  TakeIOResult();
+  // The new file is removed whatever its close gives.
+  static_cast<void>(file_->Close());
   DiscardFile(temporary_);
 }
 

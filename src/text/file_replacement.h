@@ -5,7 +5,6 @@
 // complete. It then replaces a file of that name and takes over its
 // permissions; until then an earlier file stays as it was.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,27 +18,26 @@ namespace zorvex {
 // the target's name; the new file is removed then.
 bool ReplaceFile(const std::string& target, const std::function<bool(const std::string&)>& write);
 
-// The same for a text written through the file layer, piece by piece.
+// The same for a text written through the file layer, piece by piece. A
+// failure of the file is handed back with the new file removed: the caller
+// reports it.
 class TextFileReplacement {
  public:
-  // The text goes through makeFile's file; a failed write is reported by the
-  // output check with the place number `where`.
-  TextFileReplacement(const std::string& target, const TextFileMaker& makeFile, std::int16_t where);
+  // The text goes through makeFile's file.
+  TextFileReplacement(const std::string& target, const TextFileMaker& makeFile);
 
-  // Creates the new file; false when it cannot be (the failure has been read,
-  // and CreateFailure gives its code).
-  bool Create();
-  int CreateFailure() const { return createFailure_; }
+  // Creates the new file.
+  IOResult Create();
   TextFile& File() { return *file_; }
-  // Told the code of a failed write before the output check ends the program
-  // (a command line names the system's reason there).
-  void OnWriteFailure(std::function<void(int code)> tell) { tellFailure_ = std::move(tell); }
-  // After each piece written: a failure of the file layer closes and removes
-  // the new file, then the output check reports it and the program ends.
-  void CheckWritten();
-  // Closes the new file, with a failure ending the program as in
-  // CheckWritten, and gives it the target's name. False when that fails.
-  bool Finish();
+  // Takes the result of a piece written to File(); a failure closes and
+  // removes the new file, and is returned.
+  IOResult CheckWritten(IOResult written);
+  // Closes the new file, where the last writes reach the disk; a failure is
+  // returned as CheckWritten returns one.
+  IOResult Close();
+  // Gives the closed new file the target's name; false when that fails (the
+  // new file is removed then).
+  bool Replace();
   // Closes and removes the new file: the target stays as it was.
   void Discard();
 
@@ -47,9 +45,6 @@ class TextFileReplacement {
   std::string target_;
   std::string temporary_;
   std::unique_ptr<TextFile> file_;
-  std::int16_t where_;
-  int createFailure_ = 0;
-  std::function<void(int code)> tellFailure_;
 };
 
 // Whether the two names lead to the same file (also through links or

@@ -1,13 +1,13 @@
 #include "text/memory_text_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zorvex {
 
-int MemoryTextFile::DoOpenForReading(const std::string&) {
+int MemoryTextFile::DoOpenForReading(const std::string&, bool& empty) {
   pos_ = 0;
   end_ = std::min(text_.find(kCtrlZ), text_.size());
+  empty = end_ == 0;
   return 0;
 }
 
@@ -17,21 +17,16 @@ int MemoryTextFile::DoCreateForWriting(const std::string&) {
   return 0;
 }
 
-int MemoryTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) {
+int MemoryTextFile::DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) {
   const std::string_view text = std::string_view(text_).substr(0, end_);
   const std::size_t stop = std::min(text.find_first_of("\r\n", pos_), end_);
-  stored = std::min(stop - pos_, capacity);
-  std::memcpy(buffer, text.data() + pos_, stored);
+  line = text.substr(pos_, std::min(stop - pos_, capacity));
   pos_ = stop;
   if (pos_ < end_) {
     const bool cr = text[pos_] == '\r';
     ++pos_;
     if (cr && pos_ < end_ && text[pos_] == '\n') ++pos_;
   }
-  return 0;
-}
-
-int MemoryTextFile::DoAtEnd(bool& atEnd) {
   atEnd = pos_ >= end_;
   return 0;
 }

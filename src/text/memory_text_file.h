@@ -21,11 +21,11 @@ class MemoryTextFile final : public TextFile {
   void SetText(std::string_view text) { text_.assign(text); }
 
  protected:
-  int DoOpenForReading(const std::string& name) override;
+  int DoOpenForReading(const std::string& name, bool& empty) override;
   int DoCreateForWriting(const std::string& name) override;
   int DoClose() override { return 0; }
-  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
-  int DoAtEnd(bool& atEnd) override;
+  // Lines are given where they stand in the text.
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override;
   int DoWrite(std::string_view text) override;
 
  private:

@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "text/io_result.h"
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -24,104 +22,76 @@ int SystemFailure(int fallback) { return errno != 0 ? errno : fallback; }
 
 }  // namespace
 
-bool TextFile::Ready(Mode wanted) {
-  if (mode_ == wanted) return true;
-  if (mode_ == Mode::Closed) {
-    RecordIOFailure(kIOFileNotOpen);
-  } else {
-    RecordIOFailure(wanted == Mode::Reading ? kIONotOpenForInput : kIONotOpenForOutput);
+IOResult TextFile::OpenForReading(std::string_view name) { return OpenAs(Mode::Reading, name); }
+
+IOResult TextFile::CreateForWriting(std::string_view name) { return OpenAs(Mode::Writing, name); }
+
+IOResult TextFile::OpenAs(Mode mode, std::string_view name) {
+  if (mode_ != Mode::Closed) {
+    mode_ = Mode::Closed;
+    atEnd_ = true;
+    if (const int code = DoClose(); code != 0) return IOResult(code);
   }
-  return false;
-}
-
-void TextFile::OpenForReading(std::string_view name) { OpenAs(Mode::Reading, name); }
-
-void TextFile::CreateForWriting(std::string_view name) { OpenAs(Mode::Writing, name); }
-
-void TextFile::OpenAs(Mode mode, std::string_view name) {
-  if (mode_ != Mode::Closed) Close();
-  if (IOFailurePending()) return;
+  failure_ = 0;
   const std::string whole(name);
-  const int code = mode == Mode::Reading ? DoOpenForReading(whole) : DoCreateForWriting(whole);
-  if (code != 0) {
-    RecordIOFailure(code);
-    return;
-  }
+  bool empty = true;
+  const int code =
+      mode == Mode::Reading ? DoOpenForReading(whole, empty) : DoCreateForWriting(whole);
+  if (code != 0) return IOResult(code);
   mode_ = mode;
+  atEnd_ = mode != Mode::Reading || empty;
+  return {};
 }
 
-void TextFile::Close() {
-  if (IOFailurePending()) return;
-  if (mode_ == Mode::Closed) {
-    RecordIOFailure(kIOFileNotOpen);
-    return;
-  }
+IOResult TextFile::Close() {
+  if (mode_ == Mode::Closed) return IOResult(kIOFileNotOpen);
   mode_ = Mode::Closed;
-  if (const int code = DoClose(); code != 0) RecordIOFailure(code);
+  atEnd_ = true;
+  const int code = DoClose();
+  return IOResult(failure_ != 0 ? failure_ : code);
 }
 
-std::size_t TextFile::ReadLine(char* buffer, std::size_t capacity) {
-  if (IOFailurePending() || !Ready(Mode::Reading)) return 0;
-  std::size_t stored = 0;
-  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) RecordIOFailure(code);
-  return stored;
+void TextFile::NoteUnreadable() {
+  Keep(mode_ == Mode::Closed ? kIOFileNotOpen : kIONotOpenForInput);
 }
 
-bool TextFile::AtEnd() {
-  if (IOFailurePending() || !Ready(Mode::Reading)) return true;
-  bool atEnd = true;
-  if (const int code = DoAtEnd(atEnd); code != 0) {
-    RecordIOFailure(code);
-    return true;
+inline bool TextFile::NextLine(std::size_t capacity, std::string_view& line) {
+  if (atEnd_) {
+    if (mode_ != Mode::Reading) NoteUnreadable();
+    return false;
   }
-  return atEnd;
+  if (const int code = DoReadLine(capacity, line, atEnd_); code != 0) {
+    Keep(code);
+    atEnd_ = true;
+    return false;
+  }
+  return true;
 }
 
 std::size_t TextFile::ReadLine(char* buffer, std::size_t capacity, bool& atEnd) {
-  atEnd = true;
-  if (IOFailurePending() || !Ready(Mode::Reading)) return 0;
-  std::size_t stored = 0;
-  if (const int code = DoReadLineToEnd(buffer, capacity, stored, atEnd); code != 0) {
-    RecordIOFailure(code);
-  }
-  // A failure recorded while reading (by a file the medium reads through)
-  // ends the text, as AtEnd would answer.
-  atEnd = atEnd || IOFailurePending();
-  return stored;
-}
-
-int TextFile::DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
-                              bool& atEnd) {
-  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) return code;
-  return DoAtEnd(atEnd);
+  std::string_view line;
+  NextLine(capacity, line);
+  if (!line.empty()) std::memcpy(buffer, line.data(), line.size());
+  atEnd = atEnd_;
+  return line.size();
 }
 
 bool TextFile::TakeLines(std::size_t capacity, LineTaker& taker) {
-  if (IOFailurePending() || !Ready(Mode::Reading)) return true;
-  bool ended = true;
-  if (const int code = DoTakeLines(capacity, taker, ended); code != 0) {
-    RecordIOFailure(code);
-    return true;
+  std::string_view line;
+  while (NextLine(capacity, line) && taker.Take(line)) {
   }
-  return ended;
+  return atEnd_;
 }
 
-int TextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) {
-  const std::unique_ptr<char[]> line = std::make_unique<char[]>(capacity);
-  for (;;) {
-    if (const int code = DoAtEnd(ended); code != 0 || ended) return code;
-    std::size_t stored = 0;
-    if (const int code = DoReadLine(line.get(), capacity, stored); code != 0) return code;
-    if (!taker.Take(std::string_view(line.get(), stored))) return DoAtEnd(ended);
+IOResult TextFile::Write(std::string_view text) {
+  if (mode_ != Mode::Writing) {
+    return IOResult(mode_ == Mode::Closed ? kIOFileNotOpen : kIONotOpenForOutput);
   }
+  if (failure_ == 0) failure_ = DoWrite(text);
+  return IOResult(failure_);
 }
 
-void TextFile::Write(std::string_view text) {
-  if (IOFailurePending() || !Ready(Mode::Writing)) return;
-  if (const int code = DoWrite(text); code != 0) RecordIOFailure(code);
-}
-
-void TextFile::WriteLineEnd() { Write(kLineEnd); }
+IOResult TextFile::WriteLineEnd() { return Write(kLineEnd); }
 
 DiskTextFile::DiskTextFile(Source source)
     : source_(source), block_(std::make_unique<char[]>(kBlockSize)) {}
@@ -130,7 +100,7 @@ DiskTextFile::~DiskTextFile() {
   if (file_ != nullptr && file_ != stdin) std::fclose(file_);
 }
 
-int DiskTextFile::DoOpenForReading(const std::string& name) {
+int DiskTextFile::DoOpenForReading(const std::string& name, bool& empty) {
   errno = 0;
   file_ = source_ == Source::StandardInput ? stdin : std::fopen(name.c_str(), "rb");
   if (file_ == nullptr) return SystemFailure(kIOFileNotOpen);
@@ -138,6 +108,7 @@ int DiskTextFile::DoOpenForReading(const std::string& name) {
   std::setvbuf(file_, nullptr, _IONBF, 0);
   pos_ = end_ = 0;
   textEnded_ = false;
+  crHeld_ = false;
   // Reading the first block here makes a name that cannot be read (a folder)
   // fail to open instead of failing at the first line.
   if (const int code = FillBlock(); code != 0) {
@@ -145,6 +116,7 @@ int DiskTextFile::DoOpenForReading(const std::string& name) {
     file_ = nullptr;
     return code;
   }
+  empty = pos_ >= end_;
   return 0;
 }
 
@@ -164,17 +136,28 @@ int DiskTextFile::DoClose() {
 
 int DiskTextFile::FillBlock() {
   if (pos_ < end_ || textEnded_) return 0;
+  char* const block = block_.get();
+  const std::size_t held = crHeld_ ? 1 : 0;
+  if (crHeld_) block[0] = '\r';
+  crHeld_ = false;
   errno = 0;
-  std::size_t count = std::fread(block_.get(), 1, kBlockSize, file_);
+  std::size_t count = held + std::fread(block + held, 1, kBlockSize - held, file_);
   pos_ = end_ = 0;
   if (std::ferror(file_)) {
     textEnded_ = true;
     return SystemFailure(kIOReadFault);
   }
   if (std::feof(file_)) textEnded_ = true;
-  if (const void* stop = std::memchr(block_.get(), kCtrlZ, count)) {
-    count = static_cast<std::size_t>(static_cast<const char*>(stop) - block_.get());
+  if (const void* stop = std::memchr(block, kCtrlZ, count)) {
+    count = static_cast<std::size_t>(static_cast<const char*>(stop) - block);
     textEnded_ = true;
+  }
+  // A CR that ends the block is held back for the next one, where an LF may
+  // follow it: the two characters of a CR LF line end always lie in the same
+  // block.
+  if (!textEnded_ && count > 0 && block[count - 1] == '\r') {
+    --count;
+    crHeld_ = true;
   }
   end_ = static_cast<std::ptrdiff_t>(count);
   return 0;
@@ -199,76 +182,51 @@ std::ptrdiff_t DiskTextFile::LineEnd() const {
   return p - begin;
 }
 
-bool DiskTextFile::TakeWholeLine(std::size_t capacity, std::string_view& line) {
-  if (pos_ >= end_) return false;
+int DiskTextFile::FillBlockKeeping(std::string_view& line) {
+  if (line.data() != lineBuffer_.data()) {
+    lineBuffer_.assign(line);
+    line = lineBuffer_;
+  }
+  return FillBlock();
+}
+
+int DiskTextFile::DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) {
   const std::ptrdiff_t stop = LineEnd();
-  // A CR that ends the block may have its LF in the next one.
-  if (stop + 1 >= end_) return false;
   line = std::string_view(block_.get() + pos_,
                           std::min(static_cast<std::size_t>(stop - pos_), capacity));
-  pos_ = stop + 1;
-  if (block_[static_cast<std::size_t>(stop)] == '\r' &&
-      block_[static_cast<std::size_t>(pos_)] == '\n') {
-    ++pos_;
-  }
-  return true;
+  pos_ = stop;
+  if (pos_ == end_ && !textEnded_) return GatherLine(capacity, line, atEnd);
+  return EndLine(line, atEnd);
 }
 
-int DiskTextFile::DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
-                                  bool& atEnd) {
-  // A line that lies whole in the block goes over at once; the rest the long
-  // way.
-  if (std::string_view line; TakeWholeLine(capacity, line)) {
-    stored = line.size();
-    std::memcpy(buffer, line.data(), stored);
-    if (pos_ < end_) {
-      atEnd = false;
-      return 0;
-    }
-    return DoAtEnd(atEnd);
-  }
-  if (const int code = DoReadLine(buffer, capacity, stored); code != 0) return code;
-  return DoAtEnd(atEnd);
-}
-
-int DiskTextFile::DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) {
-  stored = 0;
-  for (;;) {
-    if (const int code = FillBlock(); code != 0) return code;
-    if (pos_ >= end_) return 0;  // the text ends the line
+int DiskTextFile::GatherLine(std::size_t capacity, std::string_view& line, bool& atEnd) {
+  while (pos_ == end_ && !textEnded_) {
+    if (const int code = FillBlockKeeping(line); code != 0) return code;
     const std::ptrdiff_t stop = LineEnd();
-    const std::size_t length = static_cast<std::size_t>(stop - pos_);
-    const std::size_t kept = std::min(length, capacity - stored);
-    std::memcpy(buffer + stored, block_.get() + pos_, kept);
-    stored += kept;
+    const std::size_t kept =
+        std::min(static_cast<std::size_t>(stop - pos_), capacity - line.size());
+    lineBuffer_.append(block_.get() + pos_, kept);
+    line = lineBuffer_;
     pos_ = stop;
-    if (stop == end_) continue;  // the line goes on in the next block
-    ++pos_;
-    if (block_[static_cast<std::size_t>(stop)] == '\n') return 0;
-    // An LF right after the CR belongs to the line end, even in the next block.
-    if (const int code = FillBlock(); code != 0) return code;
-    if (pos_ < end_ && block_[static_cast<std::size_t>(pos_)] == '\n') ++pos_;
-    return 0;
   }
+  return EndLine(line, atEnd);
 }
 
-int DiskTextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) {
-  std::unique_ptr<char[]> line;
-  for (;;) {
-    if (const int code = DoAtEnd(ended); code != 0 || ended) return code;
-    std::string_view taken;
-    if (!TakeWholeLine(capacity, taken)) {
-      if (!line) line = std::make_unique<char[]>(capacity);
-      std::size_t stored = 0;
-      if (const int code = DoReadLine(line.get(), capacity, stored); code != 0) return code;
-      taken = std::string_view(line.get(), stored);
-    }
-    if (!taker.Take(taken)) return DoAtEnd(ended);
+inline int DiskTextFile::EndLine(std::string_view& line, bool& atEnd) {
+  const char* const block = block_.get();
+  if (pos_ < end_) {
+    // An LF right after a CR belongs to the line end; FillBlock keeps the
+    // two in one block.
+    const bool cr = block[pos_++] == '\r';
+    if (cr && pos_ < end_ && block[pos_] == '\n') ++pos_;
   }
+  if (pos_ == end_ && !textEnded_) return LookPastBlock(line, atEnd);
+  atEnd = pos_ >= end_;
+  return 0;
 }
 
-int DiskTextFile::DoAtEnd(bool& atEnd) {
-  const int code = FillBlock();
+int DiskTextFile::LookPastBlock(std::string_view& line, bool& atEnd) {
+  const int code = FillBlockKeeping(line);
   atEnd = pos_ >= end_;
   return code;
 }

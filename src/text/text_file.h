@@ -3,10 +3,10 @@
 // a named file for reading, create one for writing, read one line at a time,
 // write texts and CR LF line ends.
 //
-// Every operation does nothing while a failure of an earlier file operation is
-// recorded and not yet read (io_result.h); a failing operation records its
-// code there instead of stopping the program. Reading answers "no line" and
-// "at the end" in that state, so a reading loop always ends.
+// Every operation that can fail returns its result, which the caller must
+// look at. Reading answers lines and "at the end" instead: a read that fails
+// ends the text, and the file keeps its code (Failure). A failed write is
+// kept too: later writes do nothing, and they and the close give its code.
 //
 // Lines end at a CR, at CR LF (the LF belongs to the line end) or at a lone LF.
 // A Ctrl-Z (0x1A) ends the text: nothing after it is ever read.
@@ -21,7 +21,7 @@
 namespace zorvex {
 
 // Failure codes for misuse of a file; failures of the system's file
-// operations record the system's own error number. The codes are only shown.
+// operations give the system's own error number. The codes are only shown.
 inline constexpr int kIOReadFault = 100;
 inline constexpr int kIOWriteFault = 101;
 inline constexpr int kIOFileNotOpen = 103;
@@ -30,8 +30,22 @@ inline constexpr int kIONotOpenForOutput = 105;
 
 inline constexpr char kCtrlZ = '\x1A';
 
-// What went wrong, for a code the file layer recorded: the system's own
-// words for its error numbers ("No space left on device").
+// The result of a file operation: 0 when it succeeded, otherwise the code of
+// its failure.
+class [[nodiscard]] IOResult {
+ public:
+  constexpr IOResult() = default;
+  constexpr explicit IOResult(int code) : code_(code) {}
+
+  constexpr bool Ok() const { return code_ == 0; }
+  constexpr int Code() const { return code_; }
+
+ private:
+  int code_ = 0;
+};
+
+// What went wrong, for a code of the file layer: the system's own words for
+// its error numbers ("No space left on device").
 std::string IOFailureReason(int code);
 
 class TextFile {
@@ -43,22 +57,26 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
   virtual ~TextFile() = default;
 
-  // Opens the named file for reading. A file that is open is closed first. The
-  // name is used whole, whatever its length.
-  void OpenForReading(std::string_view name);
+  // Opens the named file for reading. A file that is open is closed first; a
+  // failure of that close is the result, and the file stays closed. The name
+  // is used whole, whatever its length.
+  IOResult OpenForReading(std::string_view name);
   // Creates the named file for writing, replacing a file of that name.
-  void CreateForWriting(std::string_view name);
-  void Close();
+  IOResult CreateForWriting(std::string_view name);
+  // Closes the file. The result is the failure the file keeps (a read or a
+  // write that failed), else that of the close.
+  IOResult Close();
 
   // Reads the next line and stores at most `capacity` of its characters in
   // buffer (no terminating zero); the rest of a longer line is skipped up to
   // its line end, which is consumed. Returns the number stored (0 for an empty
-  // line and at the end).
-  std::size_t ReadLine(char* buffer, std::size_t capacity);
-  // True when no character is left before the first Ctrl-Z or the physical end.
-  bool AtEnd();
-  // ReadLine, then AtEnd's answer in atEnd, in one call.
+  // line and at the end), and in atEnd whether no character is left before
+  // the first Ctrl-Z or the physical end. A read that fails stores what it
+  // read of the line, and the text ends there.
   std::size_t ReadLine(char* buffer, std::size_t capacity, bool& atEnd);
+  // True when no character is left to read: at the end of the text, after a
+  // failure, and when the file is not open for reading.
+  bool AtEnd() const { return atEnd_; }
 
   // Receives lines one after another.
   class LineTaker {
@@ -71,37 +89,54 @@ class TextFile {
   };
   // Reads lines as ReadLine reads them (at most `capacity` characters of
   // each) and hands each to the taker, until it takes no more or the text
-  // ends: a quicker way through many lines. Returns AtEnd() after the last
-  // line taken.
+  // ends: a quicker way through many lines. A line whose reading failed is
+  // not handed over. Returns AtEnd() after the last line taken.
   bool TakeLines(std::size_t capacity, LineTaker& taker);
 
-  void Write(std::string_view text);
+  // The first failure of a read or a write since the file was opened or
+  // created; 0 while none failed. Reading when the file is not open for it
+  // counts as a failed read.
+  IOResult Failure() const { return IOResult(failure_); }
+
+  // After a failed write this does nothing and gives that write's code.
+  IOResult Write(std::string_view text);
   // Ends the line with CR LF.
-  void WriteLineEnd();
+  IOResult WriteLineEnd();
 
   Mode OpenMode() const { return mode_; }
 
  protected:
-  // The operations of the medium. Each returns 0 or a failure code; they are
-  // only called while no failure is pending and in the right mode.
-  virtual int DoOpenForReading(const std::string& name) = 0;
+  // The operations of the medium. Each returns 0 or a failure code.
+  //
+  // Opening tells in `empty` whether no character is there to read.
+  virtual int DoOpenForReading(const std::string& name, bool& empty) = 0;
   virtual int DoCreateForWriting(const std::string& name) = 0;
   virtual int DoClose() = 0;
-  virtual int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) = 0;
-  virtual int DoAtEnd(bool& atEnd) = 0;
-  // DoReadLine, then DoAtEnd unless it failed; the medium may do both at once.
-  virtual int DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored, bool& atEnd);
+  // Reads the next line; only called while reading, with characters left
+  // and no failure. Gives its first `capacity` characters in `line`, valid
+  // until the next read or close, and tells in atEnd whether no character is
+  // left after it. On a failure line holds what was read of the line.
+  virtual int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) = 0;
+  // Only called while writing, with no failure kept.
   virtual int DoWrite(std::string_view text) = 0;
-  // TakeLines for the medium, `ended` set as its answer; by default line by
-  // line through DoReadLine and DoAtEnd.
-  virtual int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended);
 
  private:
-  void OpenAs(Mode mode, std::string_view name);
-  // False (with the failure recorded) when the file is not in `wanted` mode.
-  bool Ready(Mode wanted);
+  IOResult OpenAs(Mode mode, std::string_view name);
+  // The next line for ReadLine and TakeLines; false, with nothing read, at
+  // the end, and when the read failed, with what it read in line.
+  bool NextLine(std::size_t capacity, std::string_view& line);
+  // A read asked of a file that is not open for reading.
+  void NoteUnreadable();
+  void Keep(int code) {
+    if (failure_ == 0) failure_ = code;
+  }
 
   Mode mode_ = Mode::Closed;
+  // The first failure since the file was opened or created, or 0.
+  int failure_ = 0;
+  // Set whenever no line can be read: always unless reading with characters
+  // left and no failure.
+  bool atEnd_ = true;
 };
 
 // A text file on disk, read in large blocks. One made for the standard input
@@ -115,27 +150,29 @@ class DiskTextFile final : public TextFile {
   ~DiskTextFile() override;
 
  protected:
-  int DoOpenForReading(const std::string& name) override;
+  int DoOpenForReading(const std::string& name, bool& empty) override;
   int DoCreateForWriting(const std::string& name) override;
   int DoClose() override;
-  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
-  int DoAtEnd(bool& atEnd) override;
-  int DoReadLineToEnd(char* buffer, std::size_t capacity, std::size_t& stored,
-                      bool& atEnd) override;
+  // A line that lies whole in the block is given where it stands there.
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override;
   int DoWrite(std::string_view text) override;
-  // Hands over the lines that lie whole in the block as they stand there.
-  int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) override;
 
  private:
   // Reads the next block once the current one is used up. Returns 0 or a
   // failure code; afterwards no character is left only at the end of the text.
   int FillBlock();
+  // FillBlock for a line that is being read: what the line holds of the
+  // block is moved into lineBuffer_ first.
+  int FillBlockKeeping(std::string_view& line);
   // Position of the next CR or LF at or after pos_ in the block, or end_.
   std::ptrdiff_t LineEnd() const;
-  // When the line at pos_ lies whole in the block, its line end included,
-  // moves past it and gives its first `capacity` characters where they stand;
-  // false, and nothing moved, when it goes on past the block.
-  bool TakeWholeLine(std::size_t capacity, std::string_view& line);
+  // The rest of a line that goes on past the block, from the blocks it runs
+  // through.
+  [[gnu::noinline]] int GatherLine(std::size_t capacity, std::string_view& line, bool& atEnd);
+  // Moves past the line end at pos_ and tells whether anything follows.
+  int EndLine(std::string_view& line, bool& atEnd);
+  // Whether anything follows the block, the line kept.
+  [[gnu::noinline]] int LookPastBlock(std::string_view& line, bool& atEnd);
 
   const Source source_;
   std::FILE* file_ = nullptr;
@@ -144,6 +181,10 @@ class DiskTextFile final : public TextFile {
   std::ptrdiff_t end_ = 0;
   // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
   bool textEnded_ = false;
+  // The block's last character, a CR, starts the next block (FillBlock).
+  bool crHeld_ = false;
+  // A line that does not lie whole in the block, gathered from the blocks.
+  std::string lineBuffer_;
 };
 
 // Makes the text file a writer goes through; an empty maker stands for a

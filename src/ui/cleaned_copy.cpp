@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "collection/collection_cleaning.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::ui {
@@ -60,15 +59,13 @@ std::int64_t CleanedCopy::LeftOutCount() const {
 CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName) {
   CleanedCopy copy;
   DiskTextFile output;
-  output.CreateForWriting(copyName);
-  copy.writeFailure = TakeIOResult();
+  copy.writeFailure = output.CreateForWriting(copyName).Code();
   if (copy.writeFailure != 0) return copy;
   // Always the file of that name, never the standard input.
   const std::string input = fileName == kStandardInputName ? "./" + fileName : fileName;
   const CleaningOutcome outcome = CleanCollection(input, output, ReportInto(copy), Cores());
-  copy.writeFailure = TakeIOResult();
-  output.Close();
-  if (copy.writeFailure == 0) copy.writeFailure = TakeIOResult();
+  // The first failed write, else a failure of the close.
+  copy.writeFailure = output.Close().Code();
   copy.read = outcome.read;
   copy.message = outcome.message;
   copy.readFailure = outcome.readFailure;

@@ -17,7 +17,6 @@
 #include "support/full_disk_file.h"
 #include "support/game_files.h"
 #include "support/scripted_console.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::cli::testing {
@@ -69,7 +68,7 @@ Reopened Reopen(const std::string& path) {
   result.check = CheckCollection(file, CheckOptions{}, collector, [] {
     return std::unique_ptr<PositionWriter>(std::make_unique<ColourAndKey>());
   });
-  file.Close();
+  EXPECT_TRUE(file.Close().Ok());
   std::istringstream lines(collector.Lines());
   std::int64_t game = 0;
   PositionColour colour = 0;
@@ -220,7 +219,6 @@ TEST(Clean, AWriteThatFailsLeavesNothingBehind) {
                                  "An I/O error has occurred at 614. The result code is 28\n"));
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
-  EXPECT_EQ(TakeIOResult(), 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ CollectionCheck Check(TextFile& file, const CheckOptions& options, Transcript& t
   std::string message;
   EXPECT_TRUE(OpenForGames(file, "", message)) << message;
   const CollectionCheck check = CheckCollection(file, options, transcript, writer);
-  file.Close();
+  EXPECT_TRUE(file.Close().Ok());
   return check;
 }
 

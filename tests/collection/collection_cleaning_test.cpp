@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "text/io_result.h"
 #include "text/memory_text_file.h"
 
 namespace zorvex {
@@ -50,10 +49,9 @@ Cleaned Clean(const std::string& text, int jobs = 1) {
     cleaned.notices.push_back(NoticeText(notice));
   };
   MemoryTextFile output;
-  output.CreateForWriting("");
+  EXPECT_TRUE(output.CreateForWriting("").Ok());
   cleaned.outcome = CleanCollection(file.Path(), output, report, jobs);
-  output.Close();
-  EXPECT_EQ(TakeIOResult(), 0);
+  EXPECT_EQ(output.Close().Code(), 0);
   cleaned.written = output.Text();
   return cleaned;
 }

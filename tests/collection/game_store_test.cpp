@@ -42,7 +42,7 @@ TEST(StoreGames, ReadsAsManyGamesAsTheLimitsSay) {
        {std::tuple{kWindowReading, std::int64_t{MaxGames}, 1},
         std::tuple{ReadingLimits{}, std::int64_t{MaxGames + 5}, 0}}) {
     MemoryTextFile file(text);
-    file.OpenForReading("");
+    ASSERT_TRUE(file.OpenForReading("").Ok());
     GameStore store;
     int heard = 0;
     EXPECT_TRUE(StoreGames(file, limits, store, [&heard](const ReaderNotice&) { ++heard; }));

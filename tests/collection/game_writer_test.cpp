@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "program/termination.h"
 #include "reader_fixture.h"
 #include "support/failing_text_file.h"
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex {
@@ -22,8 +22,8 @@ class WriteGameTest : public testing::ReaderTest {};
 // What WriteGame puts out for one text, captured in memory.
 std::string Written(const std::string& text) {
   FailingTextFile file(1'000'000);
-  file.CreateForWriting("out.pgn");
-  WriteGame(file, text);
+  EXPECT_TRUE(file.CreateForWriting("out.pgn").Ok());
+  EXPECT_TRUE(WriteGame(file, text).Ok());
   return file.Written();
 }
 
@@ -50,11 +50,10 @@ TEST_F(WriteGameTest, CrLfLinesAndOneEmptyLineBeforeTheMoves) {
 TEST_F(WriteGameTest, GamesFollowEachOtherOnDisk) {
   const std::string path = (folder / "marked.pgn").string();
   DiskTextFile file;
-  file.CreateForWriting(path);
-  WriteGame(file, "[Event \"a\"]\r1.e4 1-0");
-  WriteGame(file, "[Event \"b\"]\r1.d4 *");
-  file.Close();
-  EXPECT_EQ(TakeIOResult(), 0);
+  ASSERT_TRUE(file.CreateForWriting(path).Ok());
+  EXPECT_TRUE(WriteGame(file, "[Event \"a\"]\r1.e4 1-0").Ok());
+  EXPECT_TRUE(WriteGame(file, "[Event \"b\"]\r1.d4 *").Ok());
+  EXPECT_EQ(file.Close().Code(), 0);
   EXPECT_EQ(testing::ReadBytes(path),
             "\r\n[Event \"a\"]\r\n\r\n1.e4 1-0\r\n\r\n[Event \"b\"]\r\n\r\n1.d4 *\r\n");
 }
@@ -62,9 +61,13 @@ TEST_F(WriteGameTest, GamesFollowEachOtherOnDisk) {
 TEST_F(WriteGameTest, AFailedWriteIsReportedAt614) {
   testing::RecordingReportPlatform report;
   FailingTextFile file(30, 61);
-  file.CreateForWriting("marked.pgn");
-  EXPECT_EQ(HaltCodeOf([&] { WriteGame(file, "[Event \"a\"]\r1.e4 1-0"); }), std::nullopt);
-  EXPECT_EQ(HaltCodeOf([&] { WriteGame(file, "[Event \"b\"]\r1.d4 *"); }), 999);
+  ASSERT_TRUE(file.CreateForWriting("marked.pgn").Ok());
+  // The saving of marked games checks each game's result so.
+  const auto writeAndCheck = [&file](std::string_view text) {
+    CheckIOResult(kWriteGameCheck, WriteGame(file, text).Code());
+  };
+  EXPECT_EQ(HaltCodeOf([&] { writeAndCheck("[Event \"a\"]\r1.e4 1-0"); }), std::nullopt);
+  EXPECT_EQ(HaltCodeOf([&] { writeAndCheck("[Event \"b\"]\r1.d4 *"); }), 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
   EXPECT_EQ(report.Dialogs().front().text,
             "An I/O error has occurred at 614. The result code is 61");

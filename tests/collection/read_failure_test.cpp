@@ -1,6 +1,5 @@
 // A read that fails part way through a file ends it early, keeps the games
-// before the failure, and leaves no failure pending for the next file
-// operation.
+// before the failure, and is kept by the file alone.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 
 #include "collection/game_store.h"
 #include "reader_fixture.h"
-#include "text/io_result.h"
+#include "text/memory_text_file.h"
 
 namespace zorvex {
 namespace {
@@ -21,17 +20,15 @@ class FailingReadFile final : public TextFile {
       : lines_(std::move(lines)), failAt_(failAt) {}
 
  protected:
-  int DoOpenForReading(const std::string&) override { return 0; }
-  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
-  int DoClose() override { return 0; }
-  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override {
-    if (next_ == failAt_) return 5;  // input/output error
-    const std::string& line = lines_[next_++];
-    stored = std::min(capacity, line.size());
-    line.copy(buffer, stored);
+  int DoOpenForReading(const std::string&, bool& empty) override {
+    empty = lines_.empty();
     return 0;
   }
-  int DoAtEnd(bool& atEnd) override {
+  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
+  int DoClose() override { return 0; }
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override {
+    if (next_ == failAt_) return 5;  // input/output error
+    line = std::string_view(lines_[next_++]).substr(0, capacity);
     atEnd = next_ >= lines_.size();
     return 0;
   }
@@ -50,7 +47,11 @@ TEST_F(ReadFailureTest, GamesBeforeTheFailureStayAndNothingStaysPending) {
   std::string text;
   ASSERT_TRUE(LoadGameFile(file, "disk.pgn", games, testing::ShowInConsole, text)) << text;
   EXPECT_EQ(games.Count(), 1);
-  EXPECT_EQ(TakeIOResult(), 0);
+  EXPECT_EQ(file.Failure().Code(), 5);
+  // The next file operation goes through.
+  MemoryTextFile next;
+  EXPECT_TRUE(next.CreateForWriting("saved.pgn").Ok());
+  EXPECT_TRUE(next.Write("x").Ok());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "collection/game_store.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 
 namespace zorvex::testing {
@@ -13,17 +12,13 @@ namespace zorvex::testing {
 namespace fs = std::filesystem;
 
 void ReaderTest::SetUp() {
-  TakeIOResult();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   folder = fs::temp_directory_path() / ("zorvex-reader-" + std::string(info->name()) + "-" +
                                         std::to_string(std::random_device{}()));
   fs::create_directories(folder);
 }
 
-void ReaderTest::TearDown() {
-  TakeIOResult();
-  fs::remove_all(folder);
-}
+void ReaderTest::TearDown() { fs::remove_all(folder); }
 
 std::string ReaderTest::Put(std::string_view bytes, const std::string& name) const {
   const fs::path path = folder / name;

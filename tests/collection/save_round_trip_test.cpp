@@ -38,11 +38,11 @@ TEST_F(SaveRoundTripTest, SavedGamesReadBackUnchanged) {
 
     const std::string saved = (folder / "saved.pgn").string();
     DiskTextFile out;
-    out.CreateForWriting(saved);
+    ASSERT_TRUE(out.CreateForWriting(saved).Ok());
     for (std::int16_t k = 1; k <= games.Count(); ++k) {
-      WriteGame(out, games.Game(k).text);
+      ASSERT_TRUE(WriteGame(out, games.Game(k).text).Ok());
     }
-    out.Close();
+    ASSERT_TRUE(out.Close().Ok());
     EXPECT_EQ(testing::ReadBytes(saved).substr(0, std::string(c.saved).size()), c.saved);
 
     games.Clear();

@@ -20,7 +20,6 @@
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
 #include "support/stored_games.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 namespace {
@@ -171,7 +170,6 @@ TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
   EXPECT_EQ(left.size(), 2u) << "only games.pgn and marked.pgn remain";
-  EXPECT_EQ(TakeIOResult(), 0);
 }
 
 TEST(MarkingRoundTrip, TheBundledSampleSavesToTheSameTexts) {

@@ -182,7 +182,7 @@ TEST_F(EndlessFile, AWholeCheckStreamsThePipe) {
     CheckOptions options;
     options.jobs = 2;
     check = CheckCollection(file, options, listener);
-    file.Close();
+    EXPECT_TRUE(file.Close().Ok());
     notices = listener.text;
     accepted = writer.Accepted();
   }

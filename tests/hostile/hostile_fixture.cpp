@@ -8,7 +8,6 @@
 #include "collection/game_store.h"
 #include "support/halt_capture.h"
 #include "support/stored_games.h"
-#include "text/io_result.h"
 #include "text/text_file.h"
 #include "text/text_utils.h"
 #include "ui/load_games.h"
@@ -20,12 +19,10 @@ void HostileFileTest::SetUp() {
   folder = std::filesystem::temp_directory_path() /
            ("zorvex-hostile-" + std::to_string(::getpid()) + "-" + test->name());
   std::filesystem::create_directories(folder);
-  TakeIOResult();
 }
 
 void HostileFileTest::TearDown() {
   list.games.Clear();
-  TakeIOResult();
   std::error_code error;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

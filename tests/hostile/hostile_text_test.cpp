@@ -191,7 +191,7 @@ TEST_F(StreamedText, ReadsWhatTheWindowsReaderReads) {
       options.jobs = jobs;
       Heard listener;
       const CollectionCheck check = CheckCollection(file, options, listener);
-      file.Close();
+      EXPECT_TRUE(file.Close().Ok());
       EXPECT_EQ(check.gamesStored, stored ? windowGames : 0);
       heard.push_back(listener.text);
     }

@@ -39,7 +39,7 @@ TEST(BundledSample, EveryGameReplays) {
   } listener;
   ASSERT_TRUE(OpenForGames(file, testing::BundledSample(), message)) << message;
   const CollectionCheck check = CheckCollection(file, CheckOptions{}, listener);
-  file.Close();
+  EXPECT_TRUE(file.Close().Ok());
   EXPECT_GE(check.games, kFewestGames);
   EXPECT_LE(check.games, kMostGames);
 }

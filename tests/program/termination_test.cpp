@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "support/failing_text_file.h"
 #include "support/halt_capture.h"
 #include "support/recording_report.h"
 #include "support/scripted_console.h"
-#include "text/io_result.h"
 
 namespace zorvex {
 namespace {
 
+using testing::FailingTextFile;
 using testing::HaltCodeOf;
 using testing::RecordingReportPlatform;
 using testing::ScriptedConsole;
@@ -75,16 +76,17 @@ TEST(PressEnterToContinue, QuitAnswersEndWithZeroOthersReturn) {
 
 TEST(CheckIOResult, QuietWithoutFailureReportsTheFirstFailure) {
   RecordingReportPlatform report;
-  EXPECT_FALSE(HaltCodeOf([] { CheckIOResult(614); }).has_value());
+  EXPECT_FALSE(HaltCodeOf([] { CheckIOResult(614, 0); }).has_value());
   EXPECT_TRUE(report.Dialogs().empty());
 
-  RecordIOFailure(28);
-  RecordIOFailure(5);
-  EXPECT_EQ(HaltCodeOf([] { CheckIOResult(614); }), 999);
+  // The file keeps its first failure, and a later write gives that.
+  FailingTextFile file(0, 28);
+  ASSERT_TRUE(file.CreateForWriting("marked.pgn").Ok());
+  EXPECT_EQ(file.Write("a").Code(), 28);
+  EXPECT_EQ(HaltCodeOf([&] { CheckIOResult(614, file.Write("b").Code()); }), 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
   EXPECT_EQ(report.Dialogs().front().text,
             "An I/O error has occurred at 614. The result code is 28");
-  EXPECT_EQ(TakeIOResult(), 0);
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ GameStore ReadAll(TextFile& file) {
 
 GameStore ReadGames(std::string_view fileText) {
   MemoryTextFile file{std::string(fileText)};
-  file.OpenForReading("games.pgn");
+  EXPECT_TRUE(file.OpenForReading("games.pgn").Ok());
   return ReadAll(file);
 }
 
 GameStore ReadGameFile(const std::string& path) {
   DiskTextFile file;
-  file.OpenForReading(path);
+  EXPECT_TRUE(file.OpenForReading(path).Ok()) << path;
   GameStore games = ReadAll(file);
-  file.Close();
+  EXPECT_TRUE(file.Close().Ok()) << path;
   return games;
 }
 

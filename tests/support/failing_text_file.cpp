@@ -11,7 +11,7 @@ constexpr int kNotFound = 2;
 FailingTextFile::FailingTextFile(std::size_t failAfter, int code)
     : failAfter_(failAfter), code_(code) {}
 
-int FailingTextFile::DoOpenForReading(const std::string&) { return kNotFound; }
+int FailingTextFile::DoOpenForReading(const std::string&, bool&) { return kNotFound; }
 
 int FailingTextFile::DoCreateForWriting(const std::string& name) {
   name_ = name;
@@ -25,12 +25,8 @@ int FailingTextFile::DoClose() {
   return 0;
 }
 
-int FailingTextFile::DoReadLine(char*, std::size_t, std::size_t& stored) {
-  stored = 0;
-  return 0;
-}
-
-int FailingTextFile::DoAtEnd(bool& atEnd) {
+int FailingTextFile::DoReadLine(std::size_t, std::string_view& line, bool& atEnd) {
+  line = {};
   atEnd = true;
   return 0;
 }

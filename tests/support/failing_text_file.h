@@ -1,8 +1,8 @@
 #pragma once
 // A text file for tests of the writing paths: keeps what is written in memory
 // and fails like a full disk once `failAfter` bytes have been written. The
-// write that crosses the limit keeps the bytes up to it and records `code`;
-// later operations then do nothing until the result has been read.
+// write that crosses the limit keeps the bytes up to it and fails with
+// `code`; the file then keeps that failure (text_file.h).
 
 #include <cstddef>
 #include <string>
@@ -23,11 +23,10 @@ class FailingTextFile final : public TextFile {
 
  protected:
   // Only writing is provided: opening for reading fails with "not found".
-  int DoOpenForReading(const std::string& name) override;
+  int DoOpenForReading(const std::string& name, bool& empty) override;
   int DoCreateForWriting(const std::string& name) override;
   int DoClose() override;
-  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
-  int DoAtEnd(bool& atEnd) override;
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override;
   int DoWrite(std::string_view text) override;
 
  private:

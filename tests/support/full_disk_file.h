@@ -19,11 +19,10 @@ class FullDiskFile final : public TextFile {
 
  protected:
   // Only writing is provided.
-  int DoOpenForReading(const std::string&) override { return 2; }
+  int DoOpenForReading(const std::string&, bool&) override { return 2; }
   int DoCreateForWriting(const std::string& name) override;
   int DoClose() override;
-  int DoReadLine(char*, std::size_t, std::size_t&) override { return kIONotOpenForInput; }
-  int DoAtEnd(bool&) override { return kIONotOpenForInput; }
+  int DoReadLine(std::size_t, std::string_view&, bool&) override { return kIONotOpenForInput; }
   int DoWrite(std::string_view text) override;
 
  private:

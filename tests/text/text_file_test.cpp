@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/failing_text_file.h"
-#include "text/io_result.h"
+#include "text/memory_text_file.h"
 
 namespace zorvex {
 namespace {
@@ -24,17 +24,13 @@ using Lines = std::vector<std::string>;
 class TextFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TakeIOResult();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::temp_directory_path() / ("zorvex-textfile-" + std::string(info->name()) + "-" +
                                            std::to_string(std::random_device{}()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  void TearDown() override {
-    TakeIOResult();
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { fs::remove_all(folder_); }
 
   std::string Put(const std::string& bytes, const std::string& name = "in.txt") {
     const fs::path path = folder_ / name;
@@ -53,7 +49,8 @@ class TextFileTest : public ::testing::Test {
     std::vector<std::string> lines;
     std::string buffer(capacity, '\0');
     while (!file.AtEnd()) {
-      const std::size_t n = file.ReadLine(buffer.data(), capacity);
+      bool atEnd = false;
+      const std::size_t n = file.ReadLine(buffer.data(), capacity, atEnd);
       lines.emplace_back(buffer.data(), n);
     }
     return lines;
@@ -93,17 +90,23 @@ class TextFileTest : public ::testing::Test {
   std::vector<std::string> LinesOf(const std::string& bytes, std::size_t capacity = kReaderLine) {
     const std::string path = Put(bytes);
     DiskTextFile file;
-    file.OpenForReading(path);
-    EXPECT_EQ(TakeIOResult(), 0);
+    EXPECT_EQ(file.OpenForReading(path).Code(), 0);
     const std::vector<std::string> lines = ReadAll(file, capacity);
+    EXPECT_EQ(file.Failure().Code(), 0);
     DiskTextFile told;
-    told.OpenForReading(path);
+    EXPECT_TRUE(told.OpenForReading(path).Ok());
     EXPECT_EQ(ReadAllTellingTheEnd(told, capacity), lines) << "read with the end told";
     for (const int every : {1, 7}) {
       DiskTextFile taken;
-      taken.OpenForReading(path);
+      EXPECT_TRUE(taken.OpenForReading(path).Ok());
       EXPECT_EQ(TakeAll(taken, capacity, every), lines) << "taken, stopping every " << every;
     }
+    // A file in memory splits the text by the same rules.
+    MemoryTextFile memory(bytes);
+    EXPECT_TRUE(memory.OpenForReading("").Ok());
+    EXPECT_EQ(ReadAllTellingTheEnd(memory, capacity), lines) << "read from memory";
+    EXPECT_TRUE(memory.OpenForReading("").Ok());
+    EXPECT_EQ(TakeAll(memory, capacity, 7), lines) << "taken from memory";
     return lines;
   }
 
@@ -158,6 +161,9 @@ TEST_F(TextFileTest, LineEndsOnBlockBoundaries) {
       const std::string cut = first.substr(0, kReaderLine);
       EXPECT_EQ(LinesOf(first + "\r\nnext\r\n"), (Lines{cut, "next"})) << boundary << "-" << shift;
       EXPECT_EQ(LinesOf(first + "\x1A\r\nnext"), (Lines{cut})) << boundary << "-" << shift;
+      EXPECT_EQ(LinesOf(first + "\r"), (Lines{cut})) << boundary << "-" << shift;
+      EXPECT_EQ(LinesOf(first + "\r\r\nnext"), (Lines{cut, "", "next"}))
+          << boundary << "-" << shift;
     }
   }
 }
@@ -198,13 +204,12 @@ TEST_F(TextFileTest, AgreesWithACharacterByCharacterSplit) {
 TEST_F(TextFileTest, WritesCrLfAndReplacesAnExistingFile) {
   const std::string path = Put("an older and longer content\r\n");
   DiskTextFile file;
-  file.CreateForWriting(path);
-  file.Write("one");
-  file.WriteLineEnd();
-  file.Write("");
-  file.Write("two");
-  file.Close();
-  EXPECT_EQ(TakeIOResult(), 0);
+  ASSERT_TRUE(file.CreateForWriting(path).Ok());
+  EXPECT_TRUE(file.Write("one").Ok());
+  EXPECT_TRUE(file.WriteLineEnd().Ok());
+  EXPECT_TRUE(file.Write("").Ok());
+  EXPECT_TRUE(file.Write("two").Ok());
+  EXPECT_EQ(file.Close().Code(), 0);
   EXPECT_EQ(Slurp(path), "one\r\ntwo");
 }
 
@@ -213,63 +218,76 @@ TEST_F(TextFileTest, LongNamesAreKeptWhole) {
   const std::string stem = (folder_ / std::string(150, 'n')).string();
   for (const std::string suffix : {"1.pgn", "2.pgn"}) {
     DiskTextFile file;
-    file.CreateForWriting(stem + suffix);
-    file.Write(suffix);
-    file.Close();
+    ASSERT_EQ(file.CreateForWriting(stem + suffix).Code(), 0);
+    ASSERT_EQ(file.Write(suffix).Code(), 0);
+    ASSERT_EQ(file.Close().Code(), 0);
   }
-  ASSERT_EQ(TakeIOResult(), 0);
   DiskTextFile file;
-  file.OpenForReading(stem + "2.pgn");
-  EXPECT_EQ(TakeIOResult(), 0);
+  EXPECT_EQ(file.OpenForReading(stem + "2.pgn").Code(), 0);
   EXPECT_EQ(ReadAll(file), (Lines{"2.pgn"}));
 }
 
-TEST_F(TextFileTest, FailuresOfTheSystemRecordItsErrorNumber) {
+TEST_F(TextFileTest, FailuresOfTheSystemGiveItsErrorNumber) {
   DiskTextFile file;
-  file.OpenForReading((folder_ / "missing.pgn").string());
-  EXPECT_EQ(TakeIOResult(), ENOENT);
+  EXPECT_EQ(file.OpenForReading((folder_ / "missing.pgn").string()).Code(), ENOENT);
   EXPECT_EQ(file.OpenMode(), TextFile::Mode::Closed);
-  file.OpenForReading(folder_.string());  // a folder cannot be read
-  EXPECT_NE(TakeIOResult(), 0);
+  EXPECT_NE(file.OpenForReading(folder_.string()).Code(), 0);  // a folder cannot be read
   EXPECT_EQ(file.OpenMode(), TextFile::Mode::Closed);
-  file.CreateForWriting((folder_ / "no-such-folder" / "out.pgn").string());
-  EXPECT_EQ(TakeIOResult(), ENOENT);
+  EXPECT_EQ(file.CreateForWriting((folder_ / "no-such-folder" / "out.pgn").string()).Code(),
+            ENOENT);
 }
 
-TEST_F(TextFileTest, NothingHappensWhileAFailureIsPendingAndTheFirstCodeIsKept) {
+// Misuse fails with its code and leaves the file as it was; a read, which has
+// no result of its own, leaves its code with the file.
+TEST_F(TextFileTest, MisuseGivesItsCodeAndChangesNothing) {
   DiskTextFile file;
-  file.OpenForReading(Put("first\r\nsecond\r\n"));
-  file.Write("x");  // open for reading: the first failure
-  file.Close();
-  file.WriteLineEnd();
-  char buffer[16];
-  EXPECT_EQ(file.ReadLine(buffer, sizeof buffer), 0u);
-  EXPECT_TRUE(file.AtEnd());
+  ASSERT_TRUE(file.OpenForReading(Put("first\r\nsecond\r\n")).Ok());
+  EXPECT_EQ(file.Write("x").Code(), kIONotOpenForOutput);  // open for reading
+  EXPECT_EQ(file.WriteLineEnd().Code(), kIONotOpenForOutput);
   EXPECT_EQ(file.OpenMode(), TextFile::Mode::Reading);
-  EXPECT_EQ(TakeIOResult(), kIONotOpenForOutput);
-  EXPECT_EQ(TakeIOResult(), 0);
+  EXPECT_EQ(file.Failure().Code(), 0);
   EXPECT_EQ(ReadAll(file), (Lines{"first", "second"}));
-  file.Close();
-  EXPECT_EQ(TakeIOResult(), 0);
-  file.Close();
-  EXPECT_EQ(TakeIOResult(), kIOFileNotOpen);
-  EXPECT_EQ(file.ReadLine(buffer, sizeof buffer), 0u);
-  EXPECT_EQ(TakeIOResult(), kIOFileNotOpen);
+  EXPECT_EQ(file.Close().Code(), 0);
+  EXPECT_EQ(file.Close().Code(), kIOFileNotOpen);
+  char buffer[16];
+  bool atEnd = false;
+  EXPECT_EQ(file.ReadLine(buffer, sizeof buffer, atEnd), 0u);
+  EXPECT_TRUE(atEnd);
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.Failure().Code(), kIOFileNotOpen);
+  EXPECT_EQ(file.Write("x").Code(), kIOFileNotOpen);
+
+  ASSERT_TRUE(file.CreateForWriting((folder_ / "out.txt").string()).Ok());
+  EXPECT_EQ(file.Failure().Code(), 0);
+  EXPECT_EQ(file.ReadLine(buffer, sizeof buffer, atEnd), 0u);
+  EXPECT_EQ(file.Failure().Code(), kIONotOpenForInput);
 }
 
-TEST_F(TextFileTest, FailingFileKeepsTheBytesBeforeItsLimit) {
+// After a failed write, later writes do nothing and give the first code, and
+// so does the close; the failure is the file's own.
+TEST_F(TextFileTest, FailingFileKeepsTheBytesBeforeItsLimitAndTheFirstCode) {
   testing::FailingTextFile file(6, 28);
-  file.CreateForWriting("marked.pgn");
-  file.Write("abc");
-  file.WriteLineEnd();
-  EXPECT_EQ(TakeIOResult(), 0);
-  file.Write("def");
-  file.Write("ghi");
-  file.Close();
+  ASSERT_TRUE(file.CreateForWriting("marked.pgn").Ok());
+  EXPECT_TRUE(file.Write("abc").Ok());
+  EXPECT_TRUE(file.WriteLineEnd().Ok());
+  EXPECT_EQ(file.Write("def").Code(), 28);
+  EXPECT_EQ(file.Write("ghi").Code(), 28);
+  EXPECT_EQ(file.WriteLineEnd().Code(), 28);
   EXPECT_EQ(file.Written(), "abc\r\nd");
   EXPECT_EQ(file.Closes(), 0);
-  EXPECT_EQ(TakeIOResult(), 28);
+  EXPECT_EQ(file.Failure().Code(), 28);
+
+  testing::FailingTextFile other(100);
+  ASSERT_TRUE(other.CreateForWriting("other.pgn").Ok());
+  EXPECT_TRUE(other.Write("def").Ok());
+  EXPECT_EQ(other.Written(), "def");
+
+  EXPECT_EQ(file.Close().Code(), 28);
   EXPECT_EQ(file.Name(), "marked.pgn");
+  ASSERT_TRUE(file.CreateForWriting("again.pgn").Ok());
+  EXPECT_EQ(file.Failure().Code(), 0);
+  EXPECT_TRUE(file.Write("ab").Ok());
+  EXPECT_EQ(file.Written(), "ab");
 }
 
 }  // namespace
