@@ -45,7 +45,7 @@ const GameStore& StoredGames() {
   static const GameStore* games = [] {
     auto* store = new GameStore;
     DiskTextFile file;
-    file.OpenForReading(kCollection);
+    static_cast<void>(file.OpenForReading(kCollection));  // a missing file reads as no games
     CollectionReading reading(file, kEveryGame);
     GameView game;
     ReaderNotice notice;
