@@ -88,7 +88,7 @@ void BM_SelectWholeFile(benchmark::State& state, Options options) {
   for (auto _ : state) {
     const ErrorReporterScope reporter;
     DiskTextFile file;
-    file.OpenForReading(kCollection);
+    static_cast<void>(file.OpenForReading(kCollection));
     CollectionReading reading(file, kEveryGame);
     GameJudge judge(criteria);
     GameChooser chooser(criteria);
@@ -102,7 +102,7 @@ void BM_SelectWholeFile(benchmark::State& state, Options options) {
       chooser.Take(judge.Judge(game));
     }
     chosen = chooser.Chosen();
-    file.Close();
+    static_cast<void>(file.Close());
   }
   SetRates(state, games);
   state.counters["chosen"] = static_cast<double>(chosen);
@@ -113,12 +113,12 @@ void BM_CheckWholeFile(benchmark::State& state) {
   std::int64_t games = 0;
   for (auto _ : state) {
     DiskTextFile file;
-    file.OpenForReading(kCollection);
+    static_cast<void>(file.OpenForReading(kCollection));
     CheckOptions options;
     options.reading = kEveryGame;
     options.jobs = 1;
     games = CheckCollection(file, options, listener).games;
-    file.Close();
+    static_cast<void>(file.Close());
   }
   SetRates(state, games);
 }
