@@ -1,6 +1,6 @@
 #pragma once
 // The ends of the failure paths: ending the program after an unrecoverable
-// error, the check of the file layer's result, the report dialog, and the pause
+// error, the check of a file operation's result, the report dialog, and the pause
 // after a console notice.
 
 #include <cstdint>
@@ -13,8 +13,9 @@ namespace zorvex {
 // the report dialog, which halts with 999.
 [[noreturn]] void TerminateProgram(std::string_view message);
 
-// Returns when the file layer's result is 0; otherwise shows "An I/O error has occurred at <where>.
-// The result code is <r>" in the report dialog, which halts with 999.
+// Returns when result, the code a file operation gave, is 0; otherwise shows
+// "An I/O error has occurred at <where>. The result code is <result>" in the
+// report dialog, which halts with 999.
 void CheckIOResult(std::int16_t where, int result);
 
 // " Press Enter to continue... "; a reply that is "Q" or "q" once blanks are
