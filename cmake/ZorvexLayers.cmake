@@ -43,10 +43,13 @@ zorvex_layer(src/selection TARGET zorvex_selection USES src/collection)
 zorvex_layer(src/gamelist TARGET zorvex_gamelist USES src/selection)
 # The menu and the dialog templates, as data.
 zorvex_layer(resources TARGET zorvex_resources USES src/text)
+# The decoding of compressed game files, over an outside library: given to
+# the text layer by the programs, never used by the core.
+zorvex_layer(src/archive TARGET zorvex_archive USES src/text)
 # Window logic against the windowing interface; the Qt layer; the programs.
 zorvex_layer(src/ui TARGET zorvex_ui USES src/gamelist resources)
-zorvex_layer(src/ui/qt TARGET zorvex_qt USES src/ui)
-zorvex_layer(src/cli TARGET zorvex_cli USES src/ui)
+zorvex_layer(src/ui/qt TARGET zorvex_qt USES src/ui src/archive)
+zorvex_layer(src/cli TARGET zorvex_cli USES src/ui src/archive)
 zorvex_layer(src/cli/qt TARGET zorvex_cli_qt USES src/cli src/ui/qt)
 # The programs: zorvex, and zorvex-cli with the render command when the Qt
 # layer is built.
@@ -62,6 +65,7 @@ zorvex_layer(tests/support/chess USES tests/support src/chess)
 zorvex_layer(tests/support/qt USES tests/support src/ui/qt)
 zorvex_layer(tests/program USES tests/support src/text)
 zorvex_layer(tests/text USES tests/support src/text)
+zorvex_layer(tests/archive USES tests/support src/archive)
 zorvex_layer(tests/chess USES tests/support tests/support/chess src/chess)
 zorvex_layer(tests/movetext USES tests/support tests/support/chess src/movetext)
 zorvex_layer(tests/pgn USES tests/support tests/support/chess src/pgn)
@@ -75,6 +79,6 @@ zorvex_layer(tests/ui/qt USES tests/support tests/support/qt src/ui/qt)
 zorvex_layer(tests/cli USES tests/support src/cli)
 zorvex_layer(tests/cli/qt USES tests/support tests/support/qt src/cli/qt)
 zorvex_layer(tests/install USES tests/support src/ui)
-zorvex_layer(fuzz USES src/ui)
+zorvex_layer(fuzz USES src/ui src/archive)
 zorvex_layer(tests/hostile USES tests/support tests/support/chess fuzz src/ui)
 zorvex_layer(bench USES src/ui/qt)

@@ -32,6 +32,9 @@ void LoadGamesTarget(Input data);
 // reading game by game on one, and its cleaned copy must read back as the
 // kept games, every one replaying.
 void CollectionTarget(Input data);
+// The bytes as a game file that may be compressed or zipped, read through
+// the decoder; one it does not take for compressed must read as it is.
+void DecoderTarget(Input data);
 
 struct NamedTarget {
   std::string_view name;
@@ -39,13 +42,14 @@ struct NamedTarget {
 };
 
 // The targets by the names of their programs (fuzz_<name>) and fixture folders.
-inline constexpr std::array<NamedTarget, 6> kTargets = {{
+inline constexpr std::array<NamedTarget, 7> kTargets = {{
     {"reader", ReaderTarget},
     {"replay", ReplayTarget},
     {"move_token", MoveTokenTarget},
     {"game_info", GameInfoTarget},
     {"load_games", LoadGamesTarget},
     {"collection", CollectionTarget},
+    {"decoder", DecoderTarget},
 }};
 
 }  // namespace zorvex::fuzz

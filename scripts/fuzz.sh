@@ -37,7 +37,7 @@ if [ "${1:-}" = --check ]; then
 fi
 seconds=${1:-60}
 shift || true
-all_targets=(reader replay move_token game_info load_games collection)
+all_targets=(reader replay move_token game_info load_games collection decoder)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 
@@ -110,7 +110,9 @@ seed_corpus() {
   local target=$1 corpus=$corpora/$1
   $check && rm -rf "$corpus"
   mkdir -p "$corpus"
-  if [ "$target" = move_token ]; then
+  if [ "$target" = decoder ]; then
+    cp fuzz/seeds/compressed/* "$corpus/"
+  elif [ "$target" = move_token ]; then
     cp fuzz/seeds/tokens/* "$corpus/"
     local game
     for game in fuzz/seeds/games/*.pgn "$build"/samples/*.pgn; do

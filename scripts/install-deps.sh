@@ -9,6 +9,8 @@ packages=(
   libxcb1-dev libxcb-xinput-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
+  # compressed and zipped game files; the tools make the tests' copies
+  libarchive-dev gzip bzip2 xz-utils zstd zip
   pgn-extract
   xvfb xauth
   clang-format clang-tidy

@@ -81,6 +81,10 @@ bool OutputWatch::Done(std::ostream& err) {
 }
 
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code) {
+  if (IsDecodingFailure(code)) {
+    err << DecodingFailureMessage(code, name, false) << '\n';
+    return;
+  }
   err << what << ' ' << name << " failed: " << IOFailureReason(code) << " (I/O result " << code
       << ")\n";
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive/input_decoder.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/exit_on_halt.h"
@@ -18,6 +19,8 @@
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   zorvex::SetHaltHandler(zorvex::cli::ExitOnHalt(std::cout, std::cerr));
+  // Game files are read in the form they were downloaded in.
+  zorvex::archive::ReadCompressedInput();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   zorvex::cli::CommandList commands = zorvex::cli::AllCommands();
 #ifdef ZORVEX_CLI_RENDER

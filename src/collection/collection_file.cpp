@@ -28,7 +28,9 @@ std::string CouldNotOpen(int ioResult, std::string_view name) {
 
 bool OpenForGames(TextFile& file, std::string_view fileName, std::string& message) {
   if (const IOResult opened = file.OpenForReading(fileName); !opened.Ok()) {
-    message = CouldNotOpen(opened.Code(), fileName);
+    message = IsDecodingFailure(opened.Code())
+                  ? DecodingFailureMessage(opened.Code(), fileName, true)
+                  : CouldNotOpen(opened.Code(), fileName);
     return false;
   }
   if (file.AtEnd()) {

@@ -44,9 +44,16 @@ bool LoadGameFile(TextFile& file, std::string_view fileName, GameStore& store,
   store.Clear();
   if (!OpenForGames(file, fileName, message)) return false;
   const bool stored = StoreGames(file, kWindowReading, store, onNotice);
+  const int failure = file.Failure().Code();
   // A read that failed part way ended the file early: the games before it
-  // are what the file holds.
+  // are what the file holds. Compressed data that breaks off is damage the
+  // user is told of, and none of it is kept.
   static_cast<void>(file.Close());
+  if (IsDecodingFailure(failure)) {
+    store.Clear();
+    message = DecodingFailureMessage(failure, fileName, false);
+    return false;
+  }
   if (!stored) {
     message = kNoGamesToGet;
     return false;

@@ -19,7 +19,7 @@ constexpr std::size_t kShownNameMax = 80;
 std::string Shown(const std::string& name) { return name.substr(0, kShownNameMax); }
 
 bool FileExists(const std::string& name) {
-  DiskTextFile probe;
+  DiskTextFile probe(DiskTextFile::Source::Named, DiskTextFile::Bytes::AsStored);
   const bool exists = probe.OpenForReading(name).Ok();
   if (exists) static_cast<void>(probe.Close());
   return exists;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -20,7 +22,175 @@ constexpr std::string_view kLineEnd = "\r\n";
 // fallback when the system gave none.
 int SystemFailure(int fallback) { return errno != 0 ? errno : fallback; }
 
+// Decoding failures lie above every system error number and the file
+// layer's own codes: the fault in the upper bits, the form in the lower.
+constexpr int kDecodingBase = 1 << 16;
+constexpr int kFormBits = 4;
+constexpr int kDecodingFaults = 6;
+
+InputDecoder& Decoder() {
+  static InputDecoder decoder;
+  return decoder;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view magic) {
+  return bytes.substr(0, magic.size()) == magic;
+}
+
+using namespace std::string_view_literals;
+
+// A file's bytes: first those already looked at, then the rest of the file.
+class FileBytes final : public ByteSource {
+ public:
+  explicit FileBytes(std::FILE* file) : file_(file) {}
+
+  void GiveFirst(std::string head, bool ended) {
+    head_ = std::move(head);
+    given_ = 0;
+    ended_ = ended;
+  }
+
+  int Read(char* buffer, std::size_t size, std::size_t& count, bool& ended) override {
+    count = std::min(size, head_.size() - given_);
+    if (count > 0) std::memcpy(buffer, head_.data() + given_, count);
+    given_ += count;
+    if (count < size && !ended_) {
+      errno = 0;
+      count += std::fread(buffer + count, 1, size - count, file_);
+      if (std::ferror(file_)) {
+        ended_ = true;
+        ended = true;
+        return SystemFailure(kIOReadFault);
+      }
+      ended_ = std::feof(file_) != 0;
+    }
+    ended = ended_ && given_ == head_.size();
+    return 0;
+  }
+
+ private:
+  std::FILE* const file_;
+  std::string head_;
+  std::size_t given_ = 0;
+  bool ended_ = false;
+};
+
 }  // namespace
+
+FileForm FormOf(std::string_view bytes) {
+  if (StartsWith(bytes, "\x1f\x8b"sv)) return FileForm::Gzip;
+  if (StartsWith(bytes, "BZh"sv)) return FileForm::Bzip2;
+  if (StartsWith(bytes,
+                 "\xfd"
+                 "7zXZ\0"sv))
+    return FileForm::Xz;
+  if (StartsWith(bytes, "\x28\xb5\x2f\xfd"sv)) return FileForm::Zstd;
+  // A local member header, or the end record of an archive without members.
+  if (StartsWith(bytes, "PK\x03\x04"sv) || StartsWith(bytes, "PK\x05\x06"sv)) {
+    return FileForm::Zip;
+  }
+  if (StartsWith(bytes, "7z\xbc\xaf\x27\x1c"sv)) return FileForm::SevenZip;
+  if (StartsWith(bytes, "Rar!\x1a\x07"sv)) return FileForm::Rar;
+  if (StartsWith(bytes, "\x04\x22\x4d\x18"sv)) return FileForm::Lz4;
+  if (StartsWith(bytes, "LZIP"sv)) return FileForm::Lzip;
+  if (StartsWith(bytes, "\x1f\x9d"sv)) return FileForm::Compress;
+  if (bytes.size() > 262 && bytes.substr(257, 5) == "ustar"sv) return FileForm::Tar;
+  return FileForm::Plain;
+}
+
+std::string_view FormName(FileForm form) {
+  switch (form) {
+    case FileForm::Plain:
+      return "plain";
+    case FileForm::Gzip:
+      return "gzip";
+    case FileForm::Bzip2:
+      return "bzip2";
+    case FileForm::Xz:
+      return "xz";
+    case FileForm::Zstd:
+      return "zstd";
+    case FileForm::Zip:
+      return "zip";
+    case FileForm::SevenZip:
+      return "7-Zip";
+    case FileForm::Rar:
+      return "RAR";
+    case FileForm::Lz4:
+      return "lz4";
+    case FileForm::Lzip:
+      return "lzip";
+    case FileForm::Compress:
+      return "compress (.Z)";
+    case FileForm::Tar:
+      return "tar";
+  }
+  return "unknown";
+}
+
+bool IsReadForm(FileForm form) {
+  switch (form) {
+    case FileForm::Gzip:
+    case FileForm::Bzip2:
+    case FileForm::Xz:
+    case FileForm::Zstd:
+    case FileForm::Zip:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int DecodingFailureCode(DecodingFault fault, FileForm form) {
+  return kDecodingBase + (static_cast<int>(fault) << kFormBits) + static_cast<int>(form);
+}
+
+bool IsDecodingFailure(int code) {
+  return code >= kDecodingBase && code < kDecodingBase + (kDecodingFaults << kFormBits);
+}
+
+namespace {
+
+DecodingFault FaultOf(int code) {
+  return static_cast<DecodingFault>((code - kDecodingBase) >> kFormBits);
+}
+
+FileForm FormOfCode(int code) {
+  return static_cast<FileForm>((code - kDecodingBase) & ((1 << kFormBits) - 1));
+}
+
+std::string DecodingReason(int code) {
+  const std::string form(FormName(FormOfCode(code)));
+  switch (FaultOf(code)) {
+    case DecodingFault::Truncated:
+      return "truncated " + form + " data";
+    case DecodingFault::Corrupt:
+      return "corrupt " + form + " data";
+    case DecodingFault::Encrypted:
+      return "a .pgn file in the " + form + " archive is encrypted (a password is needed)";
+    case DecodingFault::NoGameMember:
+      return "the " + form + " archive holds no .pgn file";
+    case DecodingFault::CompressedTwice:
+      return "compressed twice (" + form + " data inside the compressed data)";
+    case DecodingFault::UnreadForm:
+      return "a " + form + " file, a form that is not read";
+  }
+  return "unreadable data";
+}
+
+}  // namespace
+
+std::string DecodingFailureMessage(int code, std::string_view name, bool atOpen) {
+  if (!IsDecodingFailure(code)) return {};
+  std::string message;
+  if (FaultOf(code) == DecodingFault::NoGameMember) {
+    return message.append(name).append(" holds no .pgn file");
+  }
+  message = atOpen ? "Cannot read " : "Cannot read all of ";
+  return message.append(name).append(": ").append(DecodingReason(code));
+}
+
+void SetInputDecoder(InputDecoder decoder) { Decoder() = std::move(decoder); }
 
 IOResult TextFile::OpenForReading(std::string_view name) { return OpenAs(Mode::Reading, name); }
 
@@ -93,10 +263,12 @@ IOResult TextFile::Write(std::string_view text) {
 
 IOResult TextFile::WriteLineEnd() { return Write(kLineEnd); }
 
-DiskTextFile::DiskTextFile(Source source)
-    : source_(source), block_(std::make_unique<char[]>(kBlockSize)) {}
+DiskTextFile::DiskTextFile(Source source, Bytes bytes)
+    : source_(source), bytes_(bytes), block_(std::make_unique<char[]>(kBlockSize)) {}
 
 DiskTextFile::~DiskTextFile() {
+  // A decoder stops reading the file before the file is closed.
+  input_.reset();
   if (file_ != nullptr && file_ != stdin) std::fclose(file_);
 }
 
@@ -109,13 +281,37 @@ int DiskTextFile::DoOpenForReading(const std::string& name, bool& empty) {
   pos_ = end_ = 0;
   textEnded_ = false;
   crHeld_ = false;
-  // Reading the first block here makes a name that cannot be read (a folder)
-  // fail to open instead of failing at the first line.
-  if (const int code = FillBlock(); code != 0) {
+  const auto fail = [this](int code) {
+    input_.reset();
     if (file_ != stdin) std::fclose(file_);
     file_ = nullptr;
     return code;
+  };
+  auto bytes = std::make_unique<FileBytes>(file_);
+  const InputDecoder& decoder = Decoder();
+  if (decoder && bytes_ == Bytes::Decoded) {
+    std::string head(kFormProbeSize, '\0');
+    std::size_t count = 0;
+    bool ended = false;
+    if (const int code = bytes->Read(head.data(), head.size(), count, ended); code != 0) {
+      return fail(code);
+    }
+    head.resize(count);
+    const FileForm form = FormOf(head);
+    if (form == FileForm::Plain) {
+      bytes->GiveFirst(std::move(head), ended);
+      input_ = std::move(bytes);
+    } else if (!IsReadForm(form)) {
+      return fail(DecodingFailureCode(DecodingFault::UnreadForm, form));
+    } else {
+      input_ = decoder(std::move(head), std::move(bytes), form);
+    }
+  } else {
+    input_ = std::move(bytes);
   }
+  // Reading the first block here makes a name that cannot be read (a folder)
+  // fail to open instead of failing at the first line.
+  if (const int code = FillBlock(); code != 0) return fail(code);
   empty = pos_ >= end_;
   return 0;
 }
@@ -127,6 +323,7 @@ int DiskTextFile::DoCreateForWriting(const std::string& name) {
 }
 
 int DiskTextFile::DoClose() {
+  input_.reset();
   errno = 0;
   const int result = file_ == stdin ? 0 : std::fclose(file_);
   file_ = nullptr;
@@ -140,14 +337,16 @@ int DiskTextFile::FillBlock() {
   const std::size_t held = crHeld_ ? 1 : 0;
   if (crHeld_) block[0] = '\r';
   crHeld_ = false;
-  errno = 0;
-  std::size_t count = held + std::fread(block + held, 1, kBlockSize - held, file_);
+  std::size_t count = 0;
+  bool ended = false;
+  const int code = input_->Read(block + held, kBlockSize - held, count, ended);
+  count += held;
   pos_ = end_ = 0;
-  if (std::ferror(file_)) {
+  if (code != 0) {
     textEnded_ = true;
-    return SystemFailure(kIOReadFault);
+    return code;
   }
-  if (std::feof(file_)) textEnded_ = true;
+  if (ended) textEnded_ = true;
   if (const void* stop = std::memchr(block, kCtrlZ, count)) {
     count = static_cast<std::size_t>(static_cast<const char*>(stop) - block);
     textEnded_ = true;
@@ -244,6 +443,7 @@ std::string IOFailureReason(int code) {
     case kIONotOpenForOutput:
       return "file not open for output";
     default:
+      if (IsDecodingFailure(code)) return DecodingReason(code);
       return std::strerror(code);
   }
 }

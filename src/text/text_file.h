@@ -30,6 +30,40 @@ inline constexpr int kIONotOpenForOutput = 105;
 
 inline constexpr char kCtrlZ = '\x1A';
 
+// The forms a game file may come in, told by its first bytes. The first five
+// after Plain are read; the others are only named, to say why a file is not.
+enum class FileForm { Plain, Gzip, Bzip2, Xz, Zstd, Zip, SevenZip, Rar, Lz4, Lzip, Compress, Tar };
+
+// How many first bytes FormOf looks at, at most.
+inline constexpr std::size_t kFormProbeSize = 512;
+
+// The form of a file that begins with these bytes (all of it, when it is
+// shorter than kFormProbeSize).
+FileForm FormOf(std::string_view firstBytes);
+// "gzip", "zip", "7-Zip", ...
+std::string_view FormName(FileForm form);
+bool IsReadForm(FileForm form);
+
+// What went wrong while the text of a compressed file was being recovered.
+enum class DecodingFault {
+  Truncated,     // the compressed data ends early
+  Corrupt,       // the compressed data is damaged
+  Encrypted,     // a member of the archive needs a password
+  NoGameMember,  // the archive holds no .pgn member
+  CompressedTwice,
+  UnreadForm,  // a form that is recognised but not read
+};
+
+// The failure code of a decoding fault of a form: a code of the file layer,
+// kept and given like any other, that IOFailureReason puts in words.
+int DecodingFailureCode(DecodingFault fault, FileForm form);
+// Whether the code is one of DecodingFailureCode's.
+bool IsDecodingFailure(int code);
+// The message for a game file that could not be opened or not be read to
+// its end with such a code: "Cannot read all of NAME: truncated zstd data",
+// "NAME holds no .pgn file". `atOpen` when nothing of its text was read.
+std::string DecodingFailureMessage(int code, std::string_view name, bool atOpen);
+
 // The result of a file operation: 0 when it succeeded, otherwise the code of
 // its failure.
 class [[nodiscard]] IOResult {
@@ -47,6 +81,33 @@ class [[nodiscard]] IOResult {
 // What went wrong, for a code of the file layer: the system's own words for
 // its error numbers ("No space left on device").
 std::string IOFailureReason(int code);
+
+// The bytes of a file being read, from its first on.
+class ByteSource {
+ public:
+  ByteSource() = default;
+  ByteSource(const ByteSource&) = delete;
+  ByteSource& operator=(const ByteSource&) = delete;
+  virtual ~ByteSource() = default;
+
+  // Fills the buffer with the next bytes: all `size` of them unless the
+  // bytes end first, which `ended` then tells. Stores how many in count.
+  // Returns 0 or a failure code; a failure ends the bytes, what was read
+  // before it is in the buffer.
+  virtual int Read(char* buffer, std::size_t size, std::size_t& count, bool& ended) = 0;
+};
+
+// Turns the bytes of a file of a read form other than Plain into its text.
+// `head` holds the file's first bytes, which `raw` has already given and
+// the decoder reads before raw's.
+using InputDecoder = std::function<std::unique_ptr<ByteSource>(
+    std::string head, std::unique_ptr<ByteSource> raw, FileForm form)>;
+
+// Makes DiskTextFile read game files through the decoder: every file opened
+// for reading is told by its first bytes, and one that is not plain is read
+// as its decoder gives it. Without a decoder, and for plain files, the bytes
+// are the text. A program sets it once, before its first file is opened.
+void SetInputDecoder(InputDecoder decoder);
 
 class TextFile {
  public:
@@ -146,7 +207,11 @@ class DiskTextFile final : public TextFile {
  public:
   enum class Source { Named, StandardInput };
 
-  explicit DiskTextFile(Source source = Source::Named);
+  // Whether a file opened for reading goes through the input decoder; a
+  // file opened only to see whether it is there reads its bytes as they are.
+  enum class Bytes { Decoded, AsStored };
+
+  explicit DiskTextFile(Source source = Source::Named, Bytes bytes = Bytes::Decoded);
   ~DiskTextFile() override;
 
  protected:
@@ -175,7 +240,11 @@ class DiskTextFile final : public TextFile {
   [[gnu::noinline]] int LookPastBlock(std::string_view& line, bool& atEnd);
 
   const Source source_;
+  const Bytes bytes_;
   std::FILE* file_ = nullptr;
+  // Where the blocks come from while reading: the file's own bytes, or
+  // its decoder reading them.
+  std::unique_ptr<ByteSource> input_;
   std::unique_ptr<char[]> block_;
   std::ptrdiff_t pos_ = 0;
   std::ptrdiff_t end_ = 0;

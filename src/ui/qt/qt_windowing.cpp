@@ -44,6 +44,19 @@ QString CaseBlindFilter(const QString& pattern) {
   return pattern + QStringLiteral(" (") + blind + QLatin1Char(')');
 }
 
+// The filters of the open dialog for a pattern: the pattern's files and
+// the compressed and zipped forms the program reads as well (the first,
+// shown at the start), the pattern's alone, and every file.
+QString OpenFilters(const QString& pattern) {
+  QString both = pattern;
+  for (const char* end : {".GZ", ".BZ2", ".XZ", ".ZST"}) {
+    both += QLatin1Char(' ') + pattern + QLatin1String(end);
+  }
+  both += QStringLiteral(" *.ZIP");
+  return CaseBlindFilter(both) + QStringLiteral(";;") + CaseBlindFilter(pattern) +
+         QStringLiteral(";;All files (*)");
+}
+
 std::string SystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QString DialogName(const std::string& name) {
@@ -91,7 +104,7 @@ bool QtWindowing::RunOpenDialog(std::string& fileName) {
                         : initial.contains(QLatin1Char('/')) ? place.path()
                                                              : QString();
   const QString chosen = QFileDialog::getOpenFileName(
-      &frame_, QString(), start, pattern ? CaseBlindFilter(place.fileName()) : QString(), nullptr,
+      &frame_, QString(), start, pattern ? OpenFilters(place.fileName()) : QString(), nullptr,
       QFileDialog::HideNameFilterDetails);
   Uncovered();
   if (chosen.isEmpty()) return false;

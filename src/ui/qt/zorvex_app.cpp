@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "archive/input_decoder.h"
 #include "program/halt.h"
 #include "resources/menu_resource.h"
 #include "ui/cleaned_open.h"
@@ -31,6 +32,8 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
       windowing_(frame_),
       window_(windowing_, std::move(load)) {
   QApplication::setApplicationName(QString::fromLatin1(kName));
+  // Game files are opened in the form they were downloaded in.
+  archive::ReadCompressedInput();
   frame_.SetEvents(&window_);
 }
 

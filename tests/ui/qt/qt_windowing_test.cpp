@@ -212,7 +212,8 @@ TEST_F(QtWindowingTest, TemplateDialogOpensAtItsPlaceOverTheClientArea) {
 
 TEST_F(QtWindowingTest, TheOpenDialogStartsOnItsFilterAndMatchesAnyCase) {
   QTemporaryDir folder;
-  for (const char* name : {"lower.pgn", "UPPER.PGN", "Mixed.Pgn", "notes.txt"}) {
+  for (const char* name : {"lower.pgn", "UPPER.PGN", "Mixed.Pgn", "notes.txt", "twic.pgn.gz",
+                           "db.PGN.ZST", "week.Zip", "notes.txt.gz"}) {
     QFile file(folder.filePath(QString::fromLatin1(name)));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
@@ -224,7 +225,7 @@ TEST_F(QtWindowingTest, TheOpenDialogStartsOnItsFilterAndMatchesAnyCase) {
         QFileDialog* dialog = VisibleTopLevel<QFileDialog>();
         if (dialog == nullptr) return false;
         auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        return view != nullptr && view->model()->rowCount(view->rootIndex()) >= 3;
+        return view != nullptr && view->model()->rowCount(view->rootIndex()) >= 6;
       },
       [&] {
         QFileDialog& dialog = *VisibleTopLevel<QFileDialog>();
@@ -239,7 +240,8 @@ TEST_F(QtWindowingTest, TheOpenDialogStartsOnItsFilterAndMatchesAnyCase) {
   std::string name = QFile::encodeName(folder.path()).toStdString() + "/*.PGN";
   ASSERT_TRUE(windowing_.RunOpenDialog(name));
   listed.sort();
-  EXPECT_EQ(listed, QStringList({"Mixed.Pgn", "UPPER.PGN", "lower.pgn"}));
+  EXPECT_EQ(listed, QStringList({"Mixed.Pgn", "UPPER.PGN", "db.PGN.ZST", "lower.pgn", "twic.pgn.gz",
+                                 "week.Zip"}));
   EXPECT_TRUE(filter.startsWith(QStringLiteral("*.PGN"))) << filter.toStdString();
   EXPECT_EQ(name, QFile::encodeName(folder.filePath("Mixed.Pgn")).toStdString());
 }
