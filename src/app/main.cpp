@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include "ui/command_line.h"
+#include "ui/ending_signals.h"
 #include "ui/qt/zorvex_app.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
   // Asking for the usage needs no display; Qt's own options are known only
   // once the application has taken them out.
   if (const zorvex::ui::CommandLine early = Read(argc, argv); early.help) return ShowUsage(early);
+  zorvex::ui::RemoveUnfinishedFilesAtEnd();
   QApplication application(argc, argv);
   const zorvex::ui::CommandLine line = Read(argc, argv);
   if (line.help || !line.error.empty()) return ShowUsage(line);

@@ -11,12 +11,14 @@
 #include "cli/commands.h"
 #include "cli/exit_on_halt.h"
 #include "program/halt.h"
+#include "ui/ending_signals.h"
 #ifdef ZORVEX_CLI_RENDER
 #include "cli/qt/render_command.h"
 #endif
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
+  zorvex::ui::RemoveUnfinishedFilesAtEnd();
   zorvex::SetHaltHandler(zorvex::cli::ExitOnHalt(std::cout, std::cerr));
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   zorvex::cli::CommandList commands = zorvex::cli::AllCommands();
