@@ -19,6 +19,7 @@
 #include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
+#include "ui/qt/qt_messages.h"
 #include "ui/window_events.h"
 
 namespace zorvex::cli {
@@ -39,7 +40,10 @@ std::unique_ptr<QApplication> EnsureApplication() {
   static int argc = 1;
   static char name[] = "zorvex-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  qt::KeepQtMessagesQuiet("zorvex-cli");
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qt::DisplayOpened();
+  return application;
 }
 
 // Zoom! and then a left click at height y in the grid, as the window zooms:
