@@ -141,8 +141,11 @@ TEST(Program, ShowsItsVersion) {
 TEST(Program, TheHaltsMessageGoesToStandardError) {
   const ProgramRun run = RunProgram({"list", Fixture("bad_move.pgn")});
   EXPECT_EQ(run.err, "Bad move: (3.Ke3)\n");
-  const ProgramRun missing = RunProgram({"list", Fixture("no-such-file.pgn")});
-  EXPECT_THAT(missing.err, HasSubstr(" Could not open "));
+  // The system's reason in a line below the code.
+  const std::string name = Fixture("no-such-file.pgn");
+  const ProgramRun missing = RunProgram({"list", name});
+  EXPECT_EQ(missing.err, "I/O Result : 002 Could not open " + name + "\n" + name +
+                             ": No such file or directory\n");
 }
 
 // A logic report acknowledged with Enter would end the program with 0; the
