@@ -32,9 +32,8 @@ class Stripper {
     } else if (c == '$' && i + 1 < text.size() && IsDigit(text[i + 1])) {
       while (i + 1 < text.size() && IsDigit(text[i + 1])) ++i;
       out_.push_back(' ');
-    } else if ((c == '!' || c == '?') && AtWordStart() && SkipLoneGlyph(text, i)) {
-      out_.push_back(' ');
-    } else if (IsDigit(c) && AtWordStart() && SkipBlackMoveNumber(text, i)) {
+    } else if (AtWordStart() && (((c == '!' || c == '?') && SkipLoneGlyph(text, i)) ||
+                                 (IsDigit(c) && SkipBlackMoveNumber(text, i)))) {
       out_.push_back(' ');
     } else {
       out_.push_back(c);
