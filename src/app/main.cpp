@@ -9,6 +9,8 @@
 #include <QApplication>
 
 #include "ui/command_line.h"
+#include "ui/ending_signals.h"
+#include "ui/qt/qt_messages.h"
 #include "ui/qt/zorvex_app.h"
 
 namespace {
@@ -31,13 +33,23 @@ int ShowUsage(const zorvex::ui::CommandLine& line) {
   return kUsageError;
 }
 
+int ShowVersion() {
+  std::cout << "zorvex " << ZORVEX_VERSION << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Asking for the usage needs no display; Qt's own options are known only
-  // once the application has taken them out.
-  if (const zorvex::ui::CommandLine early = Read(argc, argv); early.help) return ShowUsage(early);
+  // Asking for the usage or the version needs no display; Qt's own options
+  // are known only once the application has taken them out.
+  if (const zorvex::ui::CommandLine early = Read(argc, argv); early.help || early.version) {
+    return early.help ? ShowUsage(early) : ShowVersion();
+  }
+  zorvex::ui::RemoveUnfinishedFilesAtEnd();
+  zorvex::qt::KeepQtMessagesQuiet("zorvex");
   QApplication application(argc, argv);
+  zorvex::qt::DisplayOpened();
   const zorvex::ui::CommandLine line = Read(argc, argv);
   if (line.help || !line.error.empty()) return ShowUsage(line);
   zorvex::qt::ZorvexApp zorvex;

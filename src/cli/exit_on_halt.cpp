@@ -4,11 +4,13 @@
 #include <cstdlib>
 
 #include "cli/command.h"
+#include "text/file_replacement.h"
 
 namespace zorvex::cli {
 
 HaltHandler ExitOnHalt(std::ostream& out, std::ostream& err) {
   return [&out, &err](int) {
+    RemoveUnfinishedFiles();
     out.flush();
     err.flush();
     std::fflush(nullptr);

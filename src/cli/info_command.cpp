@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "cli/commands.h"
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/stored_file.h"
 #include "pgn/game_info.h"
+#include "pgn/game_length.h"
 #include "text/display_text.h"
 
 namespace zorvex::cli {
@@ -49,9 +52,19 @@ class InfoCommand final : public ParsedCommand {
     }
     GameStore games;
     if (!ReadStoredGames(arguments.positionals[0], games, err)) return kStatusFailed;
-    if (!CheckStoredGame(games, game, err)) return kStatusFailed;
-    const std::string text =
-        GameInfoText(games.Game(game).text, game, static_cast<std::int16_t>(ply));
+    const std::int64_t held = games.Count();
+    if (game > held) {
+      return UsageError(err, "no game " + std::to_string(game) + ": the file holds " +
+                                 std::to_string(held) + (held == 1 ? " game" : " games"));
+    }
+    const std::string_view gameText = games.Game(game).text;
+    const std::int16_t plies = std::max<std::int16_t>(GameLength(gameText), 0);
+    if (ply < 0 || ply > plies) {
+      return UsageError(err, "PLY " + std::to_string(ply) + " is not within game " +
+                                 std::to_string(game) + ", which has plies 0 to " +
+                                 std::to_string(plies));
+    }
+    const std::string text = GameInfoText(gameText, game, static_cast<std::int16_t>(ply));
     WriteLines(out, DisplayUtf8(text));
     return kStatusOk;
   }

@@ -12,12 +12,14 @@
 #include "cli/commands.h"
 #include "cli/exit_on_halt.h"
 #include "program/halt.h"
+#include "ui/ending_signals.h"
 #ifdef ZORVEX_CLI_RENDER
 #include "cli/qt/render_command.h"
 #endif
 
 int main(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
+  zorvex::ui::RemoveUnfinishedFilesAtEnd();
   zorvex::SetHaltHandler(zorvex::cli::ExitOnHalt(std::cout, std::cerr));
   // Game files are read in the form they were downloaded in.
   zorvex::archive::ReadCompressedInput();

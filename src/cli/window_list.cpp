@@ -100,7 +100,10 @@ void OpenAsWindow(const std::string& fileName, const ListSettings& settings,
   ui::ApplySortTransfer(state.sortTransfer, state.list.state);
   state.filters = settings.filters;
   state.openFileName = fileName;
-  ui::OpenFile(state, windowing, ui::LoadGames);
+  ui::OpenFile(state, windowing,
+               [](const std::string& name, GameList& list, ui::Windowing& window) {
+                 ui::LoadGamesNamed(name, FileNaming::CommandLine, list, window);
+               });
 }
 
 }  // namespace zorvex::cli

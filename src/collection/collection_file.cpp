@@ -18,10 +18,13 @@ std::string NameMessage(std::string_view before, std::string_view name, std::str
   return message;
 }
 
+// The system's reason follows on a line of its own, with the whole name.
 std::string CouldNotOpen(int ioResult, std::string_view name) {
   const int code = std::min(ioResult, int{std::numeric_limits<std::int16_t>::max()});
   return NameMessage(
-      "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open ", name, "");
+             "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open ",
+             name, "") +
+         "\n" + std::string(name) + ": " + IOFailureReason(ioResult);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "collection/coloured_replay.h"
 #include "pgn/game_length.h"
@@ -60,7 +61,7 @@ class RowFiller {
 }  // namespace
 
 bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
-              const RowProgress& beforeRow, std::string& message) {
+              const RowProgress& beforeRow, std::string& message, FileNaming naming) {
   list.games.Clear();
   PrepareEntries(list);
   list.state.count = 0;
@@ -68,8 +69,10 @@ bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onN
   // The reporter comes first, so the position's own set-up can report.
   ErrorReporterScope reporter;
   RowFiller filler(list);
-  DiskTextFile file;
-  if (!LoadGameFile(file, fileName, list.games, onNotice, message)) return false;
+  const std::unique_ptr<DiskTextFile> file = naming == FileNaming::CommandLine
+                                                 ? InputFileNamed(fileName)
+                                                 : std::make_unique<DiskTextFile>();
+  if (!LoadGameFile(*file, fileName, list.games, onNotice, message)) return false;
 
   ListState& state = list.state;
   state.count =

@@ -12,6 +12,10 @@
 
 namespace zorvex {
 
+// How the file's name reads: as the path of a file, or as a command line
+// names one, where "-" stands for the standard input.
+enum class FileNaming { Path, CommandLine };
+
 // Called before row `row` of `count` is filled.
 using RowProgress = std::function<void(int row, int count)>;
 
@@ -23,6 +27,7 @@ using RowProgress = std::function<void(int row, int count)>;
 // replayed, with the replay's "Bad move: (...)"; the rows before it are
 // filled.
 bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
-              const RowProgress& beforeRow, std::string& message);
+              const RowProgress& beforeRow, std::string& message,
+              FileNaming naming = FileNaming::Path);
 
 }  // namespace zorvex

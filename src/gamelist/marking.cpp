@@ -71,6 +71,11 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListW
   if (askOverwrite && !AskOverwrite(state, window)) return;
 
   const std::string& name = state.saveFileName;
+  const auto check = [&name](IOResult result) {
+    if (!result.Ok()) {
+      CheckIOResult(kWriteGameCheck, result.Code(), name + ": " + IOFailureReason(result.Code()));
+    }
+  };
   TextFileReplacement replacement(name, makeFile);
   if (!MayReplace(name) || !replacement.Create().Ok()) return CannotWrite(name, window);
   // A failed write (or close) is reported in the report dialog, which ends
@@ -78,11 +83,10 @@ void SaveMarked(const GameList& list, bool askOverwrite, SaveState& state, ListW
   for (int row = 1; row <= list.state.count; ++row) {
     const GameEntry& entry = list.Row(row);
     if (entry.marked == 0) continue;
-    const IOResult written = replacement.CheckWritten(
-        WriteGame(replacement.File(), list.games.Game(entry.gameNumber).text));
-    CheckIOResult(kWriteGameCheck, written.Code());
+    check(replacement.CheckWritten(
+        WriteGame(replacement.File(), list.games.Game(entry.gameNumber).text)));
   }
-  CheckIOResult(kWriteGameCheck, replacement.Close().Code());
+  check(replacement.Close());
   if (!replacement.Replace()) return CannotWrite(name, window);
   state.needSaveName = false;
 }

@@ -32,7 +32,8 @@ class Stripper {
     } else if (c == '$' && i + 1 < text.size() && IsDigit(text[i + 1])) {
       while (i + 1 < text.size() && IsDigit(text[i + 1])) ++i;
       out_.push_back(' ');
-    } else if (IsDigit(c) && AtWordStart() && SkipBlackMoveNumber(text, i)) {
+    } else if (AtWordStart() && (((c == '!' || c == '?') && SkipLoneGlyph(text, i)) ||
+                                 (IsDigit(c) && SkipBlackMoveNumber(text, i)))) {
       out_.push_back(' ');
     } else {
       out_.push_back(c);
@@ -48,6 +49,24 @@ class Stripper {
   }
 
   bool AtWordStart() const { return out_.empty() || out_.back() == ' ' || out_.back() == '\r'; }
+
+  // "!", "?", "!!", "??", "!?" or "?!" as a word of its own (ended by a blank,
+  // a line end, the end of the text or what opens a comment or variation):
+  // moves i onto its last sign.
+  static bool SkipLoneGlyph(std::string_view text, std::size_t& i) {
+    std::size_t j = i;
+    while (j < text.size() && j - i < 3 && (text[j] == '!' || text[j] == '?')) ++j;
+    if (j - i > 2) return false;
+    if (j < text.size()) {
+      const char next = text[j];
+      if (next != ' ' && next != '\t' && next != '\r' && next != '\n' && next != '{' &&
+          next != '(' && next != ';') {
+        return false;
+      }
+    }
+    i = j - 1;
+    return true;
+  }
 
   // Digits followed by at least two dots: moves i onto the last dot.
   static bool SkipBlackMoveNumber(std::string_view text, std::size_t& i) {

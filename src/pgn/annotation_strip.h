@@ -13,6 +13,8 @@ namespace zorvex {
 //   - comments from ";" to the end of the line,
 //   - variations in parentheses, nested ones too, with any comments inside,
 //   - numeric annotation glyphs: "$" and the digits after it,
+//   - the glyphs "!", "?", "!!", "??", "!?" and "?!" standing apart from
+//     their move (joined to it they are the move reader's),
 //   - Black's move numbers: digits followed by "..." (or the ".." some files
 //     write) at the start of a word; the dots go with them, so '12...Nf6'
 //     keeps 'Nf6'.

@@ -22,10 +22,23 @@ void TerminateProgram(std::string_view message) {
   ShowReportDialog(message);
 }
 
+namespace {
+
+std::string IOErrorText(std::int16_t where, int result) {
+  return "An I/O error has occurred at " + std::to_string(where) + ". The result code is " +
+         std::to_string(result);
+}
+
+}  // namespace
+
 void CheckIOResult(std::int16_t where, int result) {
   if (result == 0) return;
-  ShowReportDialog("An I/O error has occurred at " + std::to_string(where) +
-                   ". The result code is " + std::to_string(result));
+  ShowReportDialog(IOErrorText(where, result));
+}
+
+void CheckIOResult(std::int16_t where, int result, std::string_view below) {
+  if (result == 0) return;
+  ShowReportDialog(IOErrorText(where, result) + "\n" + std::string(below));
 }
 
 void PressEnterToContinue() {

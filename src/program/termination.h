@@ -17,6 +17,9 @@ namespace zorvex {
 // "An I/O error has occurred at <where>. The result code is <result>" in the
 // report dialog, which halts with 999.
 void CheckIOResult(std::int16_t where, int result);
+// The same with a line below that text: the file and the system's reason,
+// such as "marked.pgn: No space left on device".
+void CheckIOResult(std::int16_t where, int result, std::string_view below);
 
 // " Press Enter to continue... "; a reply that is "Q" or "q" once blanks are
 // removed closes the console and halts with 0, any other reply returns. On a

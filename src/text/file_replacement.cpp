@@ -1,6 +1,9 @@
 #include "text/file_replacement.h"
 
+#include <array>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -10,6 +13,45 @@ namespace zorvex {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The new files being written, where RemoveUnfinishedFiles finds them. A
+// slot is taken by its writer, its name filled, and only then marked ready;
+// a name that does not fit, or a write while every slot is taken, is simply
+// not known.
+constexpr std::size_t kUnfinishedSlots = 16;
+constexpr std::size_t kUnfinishedNameMax = 4096;
+
+struct UnfinishedSlot {
+  std::atomic<bool> taken{false};
+  std::atomic<bool> ready{false};
+  std::array<char, kUnfinishedNameMax> name{};
+};
+
+std::array<UnfinishedSlot, kUnfinishedSlots>& UnfinishedSlots() {
+  static std::array<UnfinishedSlot, kUnfinishedSlots> slots;
+  return slots;
+}
+
+int KeepUnfinished(const std::string& name) {
+  if (name.size() >= kUnfinishedNameMax) return -1;
+  auto& slots = UnfinishedSlots();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    bool expected = false;
+    if (!slots[i].taken.compare_exchange_strong(expected, true)) continue;
+    std::memcpy(slots[i].name.data(), name.c_str(), name.size() + 1);
+    slots[i].ready.store(true, std::memory_order_release);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void ForgetUnfinished(int& slot) {
+  if (slot < 0) return;
+  UnfinishedSlot& entry = UnfinishedSlots()[static_cast<std::size_t>(slot)];
+  entry.ready.store(false, std::memory_order_release);
+  entry.taken.store(false, std::memory_order_release);
+  slot = -1;
+}
 
 // A name in the target's folder that no file has yet.
 std::string TemporaryNameBeside(const std::string& target) {
@@ -42,13 +84,21 @@ bool MoveIntoPlace(const std::string& temporary, const std::string& target) {
 
 }  // namespace
 
+void RemoveUnfinishedFiles() noexcept {
+  for (UnfinishedSlot& slot : UnfinishedSlots()) {
+    if (!slot.ready.exchange(false, std::memory_order_acq_rel)) continue;
+    std::remove(slot.name.data());
+  }
+}
+
 bool ReplaceFile(const std::string& target, const std::function<bool(const std::string&)>& write) {
   const std::string temporary = TemporaryNameBeside(target);
-  if (!write(temporary)) {
-    DiscardFile(temporary);
-    return false;
-  }
-  return MoveIntoPlace(temporary, target);
+  int slot = KeepUnfinished(temporary);
+  const bool written = write(temporary);
+  const bool replaced = written && MoveIntoPlace(temporary, target);
+  if (!written) DiscardFile(temporary);
+  ForgetUnfinished(slot);
+  return replaced;
 }
 
 TextFileReplacement::TextFileReplacement(const std::string& target, const TextFileMaker& makeFile)
@@ -56,7 +106,12 @@ TextFileReplacement::TextFileReplacement(const std::string& target, const TextFi
       temporary_(TemporaryNameBeside(target)),
       file_(makeFile ? makeFile() : std::make_unique<DiskTextFile>()) {}
 
-IOResult TextFileReplacement::Create() { return file_->CreateForWriting(temporary_); }
+TextFileReplacement::~TextFileReplacement() { ForgetUnfinished(slot_); }
+
+IOResult TextFileReplacement::Create() {
+  if (slot_ < 0) slot_ = KeepUnfinished(temporary_);
+  return file_->CreateForWriting(temporary_);
+}
 
 IOResult TextFileReplacement::CheckWritten(IOResult written) {
   if (!written.Ok()) Discard();
@@ -69,12 +124,17 @@ IOResult TextFileReplacement::Close() {
   return closed;
 }
 
-bool TextFileReplacement::Replace() { return MoveIntoPlace(temporary_, target_); }
+bool TextFileReplacement::Replace() {
+  const bool replaced = MoveIntoPlace(temporary_, target_);
+  ForgetUnfinished(slot_);
+  return replaced;
+}
 
 void TextFileReplacement::Discard() {
   // The new file is removed whatever its close gives.
   static_cast<void>(file_->Close());
   DiscardFile(temporary_);
+  ForgetUnfinished(slot_);
 }
 
 bool SameFile(const std::string& first, const std::string& second) {

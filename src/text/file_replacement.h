@@ -3,7 +3,9 @@
 // the contents go to a new file beside the named one, hidden and marked
 // temporary (".<name>.<random>.tmp"), which takes the name only once it is
 // complete. It then replaces a file of that name and takes over its
-// permissions; until then an earlier file stays as it was.
+// permissions; until then an earlier file stays as it was. A new file that
+// is still being written is known to RemoveUnfinishedFiles, so that a
+// program ended early does not leave it behind.
 
 #include <functional>
 #include <memory>
@@ -41,11 +43,21 @@ class TextFileReplacement {
   // Closes and removes the new file: the target stays as it was.
   void Discard();
 
+  TextFileReplacement(const TextFileReplacement&) = delete;
+  TextFileReplacement& operator=(const TextFileReplacement&) = delete;
+  ~TextFileReplacement();
+
  private:
   std::string target_;
   std::string temporary_;
+  int slot_ = -1;
   std::unique_ptr<TextFile> file_;
 };
+
+// Removes every new file that has not yet taken its name, from whichever
+// thread. Reads fixed storage only and calls only std::remove, so that a
+// signal handler or an exit hook may call it.
+void RemoveUnfinishedFiles() noexcept;
 
 // Whether the two names lead to the same file (also through links or
 // different spellings of the path).

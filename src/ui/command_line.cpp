@@ -10,6 +10,8 @@ bool TakeOption(std::string_view option, CommandLine& line) {
     line.clean = true;
   } else if (option == "--help" || option == "-h") {
     line.help = true;
+  } else if (option == "--version") {
+    line.version = true;
   } else {
     return false;
   }
@@ -41,7 +43,7 @@ CommandLine ReadCommandLine(std::span<const std::string> arguments) {
       if (files++ == 0) line.fileName = argument;
     }
   }
-  if (!line.help) line.error = CheckedFile(line, files);
+  if (!line.help && !line.version) line.error = CheckedFile(line, files);
   return line;
 }
 

@@ -10,11 +10,14 @@ namespace zorvex::ui {
 
 inline constexpr std::string_view kUsage =
     "usage: zorvex [FILE]\n"
-    "       zorvex --clean FILE\n";
+    "       zorvex --clean FILE\n"
+    "       zorvex --version\n";
 
 struct CommandLine {
   // --help or -h: the usage, and nothing else.
   bool help = false;
+  // --version: the program's name and version, and nothing else.
+  bool version = false;
   // Why the command line does not read as one; empty when it does.
   std::string error;
   // The file to open once the window is on screen; empty: none.

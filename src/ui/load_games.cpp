@@ -55,9 +55,16 @@ void EndWithLoadError(ListWindow& window, const std::string& text) {
 }
 
 void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) {
+  LoadGamesNamed(fileName, FileNaming::Path, list, window);
+}
+
+void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& list,
+                    ListWindow& window) {
   std::string message;
   const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
-  if (!LoadList(fileName, list, ShowNotice, countdown, message)) EndWithLoadError(window, message);
+  if (!LoadList(fileName, list, ShowNotice, countdown, message, naming)) {
+    EndWithLoadError(window, message);
+  }
   RenumberOrderBars(list);
   DeriveGridMeasures(list.state);
 }

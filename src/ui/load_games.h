@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gamelist/game_list.h"
+#include "gamelist/list_loading.h"
 #include "gamelist/list_window.h"
 
 namespace zorvex::ui {
@@ -17,6 +18,10 @@ namespace zorvex::ui {
 // replayed, is shown in a message box captioned "Error", after which the
 // program halts with 999.
 void LoadGames(const std::string& fileName, GameList& list, ListWindow& window);
+// The same for a name read as the naming says: with FileNaming::CommandLine,
+// "-" reads the standard input.
+void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& list,
+                    ListWindow& window);
 
 // How a failed load ends the program: the text in a message box captioned
 // "Error", then the halt with 999.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The zorvex program's command line: --help shows the usage, even without a
-# display; a command line that does not read names what is wrong and shows
-# the usage on standard error, and the program ends with 2 before any window
-# opens.
+# display, and so does --version; a command line that does not read names
+# what is wrong and shows the usage on standard error, and the program ends
+# with 2 before any window opens. Without a display the program says so in
+# one line and ends with 1. Qt's own log messages stay off the standard
+# error of zorvex and of zorvex-cli render.
 #
-# usage: command_line_test.sh ZORVEX
+# usage: command_line_test.sh ZORVEX ZORVEX-CLI FILE.pgn
 set -uo pipefail
 
-zorvex=$1
+zorvex=$1 cli=$2 file=$3
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
@@ -16,7 +18,7 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-usage=$'usage: zorvex [FILE]\n       zorvex --clean FILE'
+usage=$'usage: zorvex [FILE]\n       zorvex --clean FILE\n       zorvex --version'
 
 for help in --help -h; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$zorvex" "$help" 2>&1)
@@ -24,6 +26,29 @@ for help in --help -h; do
   [ "$status" = 0 ] || fail "$help ended with $status"
   [ "$out" = "$usage" ] || fail "$help wrote: $out"
 done
+
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$zorvex" --version 2>&1)
+status=$?
+[ "$status" = 0 ] || fail "--version ended with $status"
+[ "$out" = "zorvex 2.0" ] || fail "--version wrote: $out"
+
+for platform in "" xcb; do
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$zorvex" "$file" 2>&1 >/dev/null)
+  status=$?
+  [ "$status" = 1 ] || fail "without a display (platform '$platform') the program ended with $status"
+  [ "$err" = "zorvex: cannot open a display (is DISPLAY set?)" ] ||
+    fail "without a display (platform '$platform') the program wrote: $err"
+done
+
+# The empty window stays until it is ended; what it wrote by then is seen.
+err=$(env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen timeout -s TERM 5 "$zorvex" 2>&1 >/dev/null)
+[ -z "$err" ] || fail "zorvex wrote: $err"
+scratch=$(mktemp -d)
+err=$(env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM "$cli" render "$file" -o "$scratch/grid.png" 2>&1)
+status=$?
+rm -rf "$scratch"
+[ "$status" = 0 ] || fail "zorvex-cli render ended with $status"
+[ -z "$err" ] || fail "zorvex-cli render wrote: $err"
 
 # expect_usage_error ERROR ARGUMENTS...
 expect_usage_error() {

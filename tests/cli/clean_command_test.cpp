@@ -133,6 +133,8 @@ std::string StrippedByPatterns(std::string text) {
   strip('{', "\\{[^}]*\\}", " ");
   strip(';', ";[^\r\n]*", " ");
   strip('$', "\\$[0-9]+", " ");
+  strip('?', "(^|[ \r\n])[!?][!?]?(?=[ \r\n{(;]|$)", "$1 ");
+  strip('!', "(^|[ \r\n])[!?][!?]?(?=[ \r\n{(;]|$)", "$1 ");
   while (strip('(', "\\([^()]*\\)", " ")) {
   }
   strip('.', "(^|[ \r\n])[0-9]+\\.\\.+", "$1");
@@ -150,7 +152,7 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     std::size_t kept;
   } cases[] = {
       {"chesscom-carlsen-2014-clk.pgn", 312},
-      {"immortal-games-annotated.pgn", 27},
+      {"immortal-games-annotated.pgn", 28},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -32,11 +32,27 @@ TEST(Info, AUtf8GameStaysUtf8) {
       "1w: 1.Nc3 e5 2.e4 Nf6 0-1\n#2 M\xC3\xBCller - Bj\xC3\xB6rk, Caf\xC3\xA9 Cup, , 0-1\n\n");
 }
 
-TEST(Info, AGameBeyondTheFileIsNamed) {
-  const CliRun run = RunInProcess({"info", Fixture("games.pgn"), "9", "1"});
-  EXPECT_EQ(run.status, kStatusFailed);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "No game 9: the file holds 3 games\n");
+// A game or ply the file does not hold is a usage error that names it.
+// Game 1 has 21 plies.
+TEST(Info, AGameOrPlyBeyondTheFileIsAUsageError) {
+  const struct Case {
+    const char* game;
+    const char* ply;
+    const char* problem;
+  } cases[] = {
+      {"9", "1", "no game 9: the file holds 3 games"},
+      {"1", "999", "PLY 999 is not within game 1, which has plies 0 to 21"},
+      {"1", "22", "PLY 22 is not within game 1, which has plies 0 to 21"},
+      {"1", "-1", "PLY -1 is not within game 1, which has plies 0 to 21"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const CliRun run = RunInProcess({"info", Fixture("games.pgn"), c.game, c.ply});
+    EXPECT_EQ(run.status, kStatusUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).at(0), std::string("zorvex-cli info: ") + c.problem);
+  }
+  EXPECT_EQ(RunInProcess({"info", Fixture("games.pgn"), "1", "21"}).status, kStatusOk);
 }
 
 }  // namespace

@@ -99,6 +99,24 @@ TEST(Program, ReadsEveryGameFromAPipe) {
   EXPECT_EQ(cleaned.err, "game 4321: Bad move: (2...Ke6)\n");
 }
 
+// list and info read "-" as the standard input, as the file itself.
+TEST(Program, ListAndInfoReadAPipe) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"list", "-"},
+                                                    {"list", "-", "--no-sort", "--to", "2w"},
+                                                    {"info", "-", "1", "3"},
+                                                    {"info", "-", "2", "0"}}) {
+    SCOPED_TRACE(arguments[0] + " " + arguments.back());
+    const ProgramRun piped = RunProgram(arguments, Fixture("games.pgn"));
+    std::vector<std::string> named = arguments;
+    named[1] = Fixture("games.pgn");
+    const ProgramRun expected = RunProgram(named);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_FALSE(piped.out.empty());
+    EXPECT_EQ(piped.out, expected.out);
+  }
+}
+
 // A full disk under the standard output is named with the system's reason.
 TEST(Program, AFailedWriteOfTheOutputIsNamed) {
   for (const char* command : {"check", "positions"}) {
@@ -123,8 +141,11 @@ TEST(Program, ShowsItsVersion) {
 TEST(Program, TheHaltsMessageGoesToStandardError) {
   const ProgramRun run = RunProgram({"list", Fixture("bad_move.pgn")});
   EXPECT_EQ(run.err, "Bad move: (3.Ke3)\n");
-  const ProgramRun missing = RunProgram({"list", Fixture("no-such-file.pgn")});
-  EXPECT_THAT(missing.err, HasSubstr(" Could not open "));
+  // The system's reason in a line below the code.
+  const std::string name = Fixture("no-such-file.pgn");
+  const ProgramRun missing = RunProgram({"list", name});
+  EXPECT_EQ(missing.err, "I/O Result : 002 Could not open " + name + "\n" + name +
+                             ": No such file or directory\n");
 }
 
 // A logic report acknowledged with Enter would end the program with 0; the

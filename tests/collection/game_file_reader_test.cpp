@@ -44,7 +44,8 @@ TEST_F(GameFileReader, FilesWithoutGames) {
       {"Ctrl-Z first", ctrlZ, "File " + ctrlZ + " does not hold any games"},
       {"blank lines only", blanks, "No games to get"},
       {"cannot be opened", missing,
-       "I/O Result : " + ZeroPad(ENOENT, 3) + " Could not open " + missing},
+       "I/O Result : " + ZeroPad(ENOENT, 3) + " Could not open " + missing + "\n" + missing +
+           ": No such file or directory"},
   };
   for (const Case& c : cases) {
     games.Clear();
@@ -185,10 +186,12 @@ TEST_F(GameFileReader, LongNamesOpenTheRightFileAndMessagesStayShort) {
   EXPECT_FALSE(Open(empty));
   EXPECT_EQ(message.size(), 255u);
   EXPECT_EQ(message, "File " + empty.substr(0, 226) + " does not hold any games");
+  // The code's line stays short; the reason's line below names the whole file.
   EXPECT_FALSE(Open(empty + ".missing"));
   EXPECT_EQ(message,
             ("I/O Result : " + ZeroPad(ENOENT, 3) + " Could not open " + empty + ".missing")
-                .substr(0, 255));
+                    .substr(0, 255) +
+                "\n" + empty + ".missing: No such file or directory");
 }
 
 }  // namespace

@@ -165,7 +165,9 @@ TEST_F(MarkingTest, AWriteThatFailsHalfwayLeavesTheEarlierFileAlone) {
   });
   EXPECT_EQ(code, 999);
   ASSERT_EQ(report.Dialogs().size(), 1u);
-  EXPECT_EQ(report.Dialogs()[0].text, "An I/O error has occurred at 614. The result code is 28");
+  // The file and the system's reason below the code.
+  EXPECT_EQ(report.Dialogs()[0].text, "An I/O error has occurred at 614. The result code is 28\n" +
+                                          state_.saveFileName + ": No space left on device");
   EXPECT_EQ(ReadBytes(state_.saveFileName), earlier);
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());

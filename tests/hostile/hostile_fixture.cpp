@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -55,7 +56,8 @@ std::string HostileFileTest::OnlyMessage() const {
 }
 
 std::string CouldNotOpen(int code, const std::string& path) {
-  return "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open " + path;
+  return "I/O Result : " + ZeroPad(static_cast<std::int16_t>(code), 3) + " Could not open " + path +
+         "\n" + path + ": " + std::strerror(code);
 }
 
 std::string KnightMoves(int plies) {

@@ -44,6 +44,12 @@ TEST(StripAnnotations, LeavesOnlyTheMoves) {
       {"closers that close nothing stay", "1.e4 e5) 2.Nf3 }", "1.e4 e5) 2.Nf3 }"},
       {"a comment left open runs to the end", "1.e4 e5 {open\r2.Nf3", "1.e4 e5\r"},
       {"a variation left open runs to the end", "1.e4 e5 (2.Nf3\rNc6", "1.e4 e5\r"},
+      {"glyphs apart from their moves", "7.Bxf7+ ? {x} Kxf7 !! 8.Ng5+ !? Kg8 ?! 9.Qf3 ?? Qe7 !",
+       "7.Bxf7+ Kxf7 8.Ng5+ Kg8 9.Qf3 Qe7"},
+      {"a glyph before a comment or at a line end", "1.e4 !{x} e5 ?\r2.Nf3", "1.e4 e5\r2.Nf3"},
+      {"glyphs joined to their moves stay for the move reader", "1.e4! e5?! 2.Nf3!!",
+       "1.e4! e5?! 2.Nf3!!"},
+      {"a word of three glyphs or other signs stays", "1.e4 ??? e5 !x", "1.e4 ??? e5 !x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -155,7 +155,8 @@ TEST_F(CleanedOpenTest, AFileOrACopyThatCannotBeOpenedEndsTheProgramWith999) {
     std::string noticeBefore = {};
   } cases[] = {
       {"no such file", missing, folder.Path("c1.pgn"),
-       "I/O Result : 002 Could not open " + missing},
+       "I/O Result : 002 Could not open " + missing + "\n" + missing +
+           ": No such file or directory"},
       {"an empty file", empty, folder.Path("c2.pgn"), "File " + empty + " does not hold any games"},
       {"no game that replays", unplayable, folder.Path("c3.pgn"), "No games to get",
        "\n1 of the 1 games of " + unplayable +

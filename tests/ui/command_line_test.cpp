@@ -65,5 +65,15 @@ TEST(CommandLine, HelpWinsOverEverythingElseButAnUnknownOptionBeforeIt) {
   EXPECT_FALSE(Read({"--", "--help"}).help);
 }
 
+TEST(CommandLine, VersionNeedsNoFile) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--version"}, {"--version", "--clean"}}) {
+    const CommandLine line = Read(arguments);
+    EXPECT_TRUE(line.version);
+    EXPECT_EQ(line.error, "");
+  }
+  EXPECT_FALSE(Read({"--", "--version"}).version);
+}
+
 }  // namespace
 }  // namespace zorvex::ui

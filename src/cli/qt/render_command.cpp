@@ -1,8 +1,11 @@
 #include "cli/qt/render_command.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -16,6 +19,7 @@
 #include "ui/grid_paint_events.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
+#include "ui/qt/qt_messages.h"
 #include "ui/window_events.h"
 
 namespace zorvex::cli {
@@ -36,7 +40,10 @@ std::unique_ptr<QApplication> EnsureApplication() {
   static int argc = 1;
   static char name[] = "zorvex-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  qt::KeepQtMessagesQuiet("zorvex-cli");
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qt::DisplayOpened();
+  return application;
 }
 
 // Zoom! and then a left click at height y in the grid, as the window zooms:
@@ -48,9 +55,30 @@ bool ZoomAt(ui::MainWindowState& state, int y) {
   return true;
 }
 
-bool SavePng(const QImage& image, const std::string& fileName) {
+// The image format of an output name: PNG for the standard output and a
+// name without an extension, otherwise the extension's when Qt can write it;
+// empty for any other extension.
+QByteArray OutputFormat(const std::string& fileName) {
+  if (fileName == kStandardInputName) return "PNG";
+  const QString suffix =
+      QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).suffix().toLower();
+  if (suffix.isEmpty()) return "PNG";
+  const QByteArray format = suffix.toLatin1();
+  return QImageWriter::supportedImageFormats().contains(format) ? format : QByteArray();
+}
+
+bool SaveImage(const QImage& image, const std::string& fileName, const QByteArray& format,
+               std::ostream& out) {
+  if (fileName == kStandardInputName) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format.constData())) return false;
+    out.write(bytes.constData(), bytes.size());
+    return true;
+  }
   return ReplaceFile(fileName, [&](const std::string& name) {
-    return image.save(QFile::decodeName(QByteArray::fromStdString(name)), "PNG");
+    return image.save(QFile::decodeName(QByteArray::fromStdString(name)), format.constData());
   });
 }
 
@@ -61,14 +89,15 @@ class RenderCommand final : public ParsedCommand {
   std::string_view Summary() const override {
     return "Writes the 640 x 443 client area as the window paints it after File > Open with "
            "these settings, with shared positions highlighted (Refresh!) and zoomed in at "
-           "height Y (Zoom! and a click there), as a PNG image.";
+           "height Y (Zoom! and a click there), as an image in the format that OUT's extension "
+           "names (PNG for a name without one, and for - , the standard output).";
   }
 
  protected:
   std::span<const OptionRule> Options() const override { return options_; }
   std::size_t Positionals() const override { return 1; }
 
-  int Run(const ParsedArguments& arguments, std::ostream&, std::ostream& err) override {
+  int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) override {
     ListSettings settings;
     std::string problem;
     if (!ReadListSettings(arguments, settings, problem)) return UsageError(err, problem);
@@ -82,6 +111,11 @@ class RenderCommand final : public ParsedCommand {
     }
 
     const std::unique_ptr<QApplication> application = EnsureApplication();
+    const QByteArray format = OutputFormat(output);
+    if (format.isEmpty()) {
+      return UsageError(err, "cannot write an image of the kind of " + output +
+                                 " (the extension names the format, such as .png or .jpg)");
+    }
     qt::ClientView view;
     view.resize(kClientWidth, kClientHeight);
     ImageWindowing windowing(view, err);
@@ -98,7 +132,7 @@ class RenderCommand final : public ParsedCommand {
     QImage shown(kClientWidth, kClientHeight, QImage::Format_RGB32);
     view.render(&shown);
     view.SetEvents(nullptr);
-    if (!SavePng(shown, output)) {
+    if (!SaveImage(shown, output, format, out)) {
       err << "Cannot write to file " << output << '\n';
       return kStatusFailed;
     }

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 
 #include "ui/qt/modal_wait.h"
+#include "ui/qt/program_text.h"
 #include "ui/qt/windows1252.h"
 
 namespace zorvex::qt {
@@ -41,7 +42,7 @@ ConsoleWindow::ConsoleWindow() {
 }
 
 void ConsoleWindow::Append(std::string_view text) {
-  EndOf(document()).insertText(FromWindows1252(text));
+  EndOf(document()).insertText(DisplayText(text));
   ScrollToEnd();
 }
 

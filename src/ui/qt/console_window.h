@@ -20,6 +20,9 @@ class ConsoleWindow final : public QPlainTextEdit {
 
   ConsoleWindow();
 
+  // Each piece is shown as program_text.h shows a text: as UTF-8 when it is
+  // valid UTF-8 with multi-byte sequences (a file name from the system),
+  // otherwise in Windows-1252.
   void Append(std::string_view text);
   void AppendLineBreak();
 

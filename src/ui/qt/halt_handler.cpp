@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "text/file_replacement.h"
 #include "ui/qt/qt_console.h"
 
 namespace zorvex::qt {
 
 void EndProcess(int exitCode) {
+  RemoveUnfinishedFiles();
   std::fflush(nullptr);
   std::_Exit(exitCode);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 #include "ui/qt/program_text.h"
@@ -17,9 +18,30 @@ QString WithoutMnemonic(QString text) {
   return text;
 }
 
+// The platform's own keys for the commands that have one; the window's own
+// key handling takes none of them.
+QKeySequence::StandardKey StandardKeyOf(std::int16_t id) {
+  namespace command = resources::command;
+  switch (id) {
+    case command::kOpen:
+      return QKeySequence::Open;
+    case command::kSaveMarked:
+      return QKeySequence::Save;
+    case command::kSaveMarkedAs:
+      return QKeySequence::SaveAs;
+    case command::kExit:
+      return QKeySequence::Quit;
+    default:
+      return QKeySequence::UnknownKey;
+  }
+}
+
 void AddCommand(QWidget& owner, QAction* action, std::int16_t id,
                 const std::shared_ptr<const MenuHandlers>& handlers) {
   action->setObjectName(ActionObjectName(id));
+  if (const QKeySequence::StandardKey key = StandardKeyOf(id); key != QKeySequence::UnknownKey) {
+    action->setShortcuts(key);
+  }
   QObject::connect(action, &QAction::triggered, &owner, [handlers, id] {
     if (handlers->command) handlers->command(id);
   });

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/file_replacement.h"
+
 namespace zorvex::qt {
 
 namespace {
@@ -29,8 +31,11 @@ void RemoveNow() {
   rmdir(folderPath);
 }
 
+// The handler it replaced, if any, is not called: the files written through
+// a new one go here too.
 void OnSignal(int signal) {
   RemoveNow();
+  RemoveUnfinishedFiles();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigaction(signal, &fallback, nullptr);

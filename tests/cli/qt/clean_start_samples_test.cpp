@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "found"}},
         SampleCase{
             "immortal-games-annotated.pgn",
-            27,
-            {"8 of the 35 games of {} were left out", "",
-             "8 have a move that cannot be read:", "Game 1: Bad move: (16...Ne4)",
-             "Game 3: Bad move: (7...?)", "Game 10: Bad move: (8...8.a6)",
-             "Game 12: Bad move: (2...2.Nc6)", "Game 21: Bad move: (12...12.a6)", "and 3 more"}}),
+            28,
+            {"7 of the 35 games of {} were left out", "",
+             "7 have a move that cannot be read:", "Game 1: Bad move: (16...Ne4)",
+             "Game 10: Bad move: (8...8.a6)", "Game 12: Bad move: (2...2.Nc6)",
+             "Game 21: Bad move: (12...12.a6)", "Game 25: Bad move: (24.Rdc1)", "and 2 more"}}),
     [](const ::testing::TestParamInfo<SampleCase>& c) {
       const std::string file = c.param.file;
       return file.substr(0, file.find('-'));

@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -69,6 +71,11 @@ Rendered Render(std::vector<std::string> arguments) {
   rendered.err = err.str();
   rendered.image.load(QString::fromStdString(out), "PNG");
   return rendered;
+}
+
+std::string ReadBytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The program's main window, on the offscreen screen, given menu commands
@@ -168,6 +175,49 @@ TEST(Render, NeedsItsOutputAndAHeightOnTheClientArea) {
     EXPECT_EQ(RunCli(commands, arguments, out, err), kStatusUsage);
     EXPECT_THAT(err.str(), ::testing::HasSubstr("usage: zorvex-cli render FILE -o OUT.png"));
   }
+}
+
+// "-o -" is the standard output, in PNG; another name's extension chooses
+// the format, and one that Qt cannot write is a usage error that writes
+// nothing.
+TEST(Render, TheOutputsNameChoosesWhereAndInWhichFormat) {
+  CommandList commands;
+  commands.push_back(MakeRenderCommand());
+  const QImage expected = Render({}).image;
+  ASSERT_FALSE(expected.isNull());
+  {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(commands, std::vector<std::string>{"render", kGames, "-o", "-"}, out, err),
+              kStatusOk);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(out.str().starts_with("\x89PNG\r\n"));
+    QImage piped;
+    piped.loadFromData(QByteArray::fromStdString(out.str()), "PNG");
+    EXPECT_EQ(Differences(piped, expected), 0);
+    EXPECT_FALSE(fs::exists("-"));
+  }
+  Folder folder;
+  for (const char* name : {"grid.bmp", "grid.JPG"}) {
+    SCOPED_TRACE(name);
+    const std::string path = folder.Path(name);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(commands, std::vector<std::string>{"render", kGames, "-o", path}, out, err),
+              kStatusOk);
+    QImage written;
+    EXPECT_TRUE(written.load(QString::fromStdString(path)));
+    EXPECT_EQ(written.size(), expected.size());
+    // The format that the content shows, not the name.
+    const QByteArray format = std::string_view(name).ends_with("bmp") ? "BM" : "\xFF\xD8";
+    EXPECT_TRUE(ReadBytesOf(path).starts_with(format.toStdString()));
+  }
+  std::ostringstream out, err;
+  const std::string odd = folder.Path("grid.xyz");
+  EXPECT_EQ(RunCli(commands, std::vector<std::string>{"render", kGames, "-o", odd}, out, err),
+            kStatusUsage);
+  EXPECT_THAT(err.str(), ::testing::HasSubstr("zorvex-cli render: cannot write an image of the "
+                                              "kind of " +
+                                              odd));
+  EXPECT_FALSE(fs::exists(odd));
 }
 
 // The window ends the program on a file it cannot load; so does render.

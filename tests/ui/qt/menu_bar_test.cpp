@@ -92,6 +92,40 @@ TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
   EXPECT_EQ(events.commands, ids);
 }
 
+// The platform's standard keys reach the same commands (a platform without
+// one for a command leaves it without a key); no other command takes a key.
+TEST(MenuBar, OpenSaveAndExitTakeThePlatformsStandardKeys) {
+  MainFrame frame({});
+  testing::RecordingEvents events;
+  frame.SetEvents(&events);
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame, 5000));
+  const struct Case {
+    QKeySequence::StandardKey key;
+    std::int16_t id;
+  } cases[] = {{QKeySequence::Open, 24330},
+               {QKeySequence::Save, 24333},
+               {QKeySequence::SaveAs, 24334},
+               {QKeySequence::Quit, 24340}};
+  std::vector<std::int16_t> expected;
+  int standard = 0;
+  for (const Case& c : cases) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(c.key);
+    if (keys.isEmpty()) continue;
+    ++standard;
+    QTest::keySequence(&frame, keys.front());
+    expected.push_back(c.id);
+  }
+  EXPECT_GE(standard, 2) << "every platform has keys for open and save";
+  EXPECT_EQ(events.commands, expected);
+  int withKeys = 0;
+  for (const QAction* action : frame.findChildren<QAction*>()) {
+    withKeys += action->shortcuts().isEmpty() ? 0 : 1;
+  }
+  EXPECT_EQ(withKeys, standard);
+}
+
 TEST(MenuBar, ClosingAPopupPaintsTheWindowAgain) {
   MainFrame frame({});
   frame.show();

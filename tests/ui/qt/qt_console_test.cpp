@@ -59,6 +59,18 @@ TEST(QtConsole, ShowsTheLinesInOrder) {
                               "Move 1 not found\ncafé €"));
 }
 
+// A file name from the system in UTF-8 is shown as such; the program's
+// 8-bit text beside it keeps its code page.
+TEST(QtConsole, AUtf8FileNameIsShownAsUtf8) {
+  QtConsole console;
+  console.Write("7 of the 35 games of /tmp/M\xC3\xBCller.pgn were left out");
+  console.WriteLineBreak();
+  console.Write("Bad move: (1.K\xE9)");
+  EXPECT_EQ(console.Window()->toPlainText(),
+            QString::fromUtf8("7 of the 35 games of /tmp/Müller.pgn were left out\n"
+                              "Bad move: (1.Ké)"));
+}
+
 TEST(QtConsole, ReadEndsAtEnterEchoesAndKeepsAtMostMaxChars) {
   struct Case {
     const char* keys;
