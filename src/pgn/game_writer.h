@@ -3,6 +3,7 @@
 // for each game.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "text/text_file.h"
@@ -22,5 +23,9 @@ void WriteGame(TextFile& file, std::string_view text);
 // The same without the check, for a caller that must clean up before a failed
 // write is reported.
 void WriteGameText(TextFile& file, std::string_view text);
+
+// Appends to out what WriteGameText writes, so that it can be made on one
+// thread and written on another.
+void AppendGameText(std::string& out, std::string_view text);
 
 }  // namespace zorvex

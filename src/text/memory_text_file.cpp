@@ -36,6 +36,14 @@ int MemoryTextFile::DoAtEnd(bool& atEnd) {
   return 0;
 }
 
+int MemoryTextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t,
+                               std::size_t& stored) {
+  stored = std::min(capacity, end_ - pos_);
+  std::memcpy(buffer, text_.data() + pos_, stored);
+  pos_ += stored;
+  return 0;
+}
+
 int MemoryTextFile::DoWrite(std::string_view text) {
   text_.append(text);
   return 0;

@@ -26,6 +26,8 @@ class MemoryTextFile final : public TextFile {
   int DoClose() override { return 0; }
   int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override;
   int DoAtEnd(bool& atEnd) override;
+  int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                 std::size_t& stored) override;
   int DoWrite(std::string_view text) override;
 
  private:

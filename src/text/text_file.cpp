@@ -116,6 +116,29 @@ int TextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) {
   }
 }
 
+std::size_t TextFile::ReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity) {
+  if (IOFailurePending() || !Ready(Mode::Reading)) return 0;
+  std::size_t stored = 0;
+  if (const int code = DoReadText(buffer, capacity, lineCapacity, stored); code != 0) {
+    RecordIOFailure(code);
+  }
+  return stored;
+}
+
+int TextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                         std::size_t& stored) {
+  stored = 0;
+  while (capacity - stored > lineCapacity) {
+    bool atEnd = true;
+    if (const int code = DoAtEnd(atEnd); code != 0 || atEnd) return code;
+    std::size_t line = 0;
+    if (const int code = DoReadLine(buffer + stored, lineCapacity, line); code != 0) return code;
+    stored += line;
+    buffer[stored++] = '\n';
+  }
+  return 0;
+}
+
 void TextFile::Write(std::string_view text) {
   if (IOFailurePending() || !Ready(Mode::Writing)) return;
   if (const int code = DoWrite(text); code != 0) RecordIOFailure(code);
@@ -180,10 +203,8 @@ int DiskTextFile::FillBlock() {
   return 0;
 }
 
-std::ptrdiff_t DiskTextFile::LineEnd() const {
-  const char* const begin = block_.get();
-  const char* p = begin + pos_;
-  const char* const end = begin + end_;
+const char* FindLineEnd(const char* begin, const char* end) {
+  const char* p = begin;
 #if defined(__SSE2__)
   // Sixteen characters at a time; a line is a few dozen.
   const __m128i cr = _mm_set1_epi8('\r');
@@ -192,11 +213,16 @@ std::ptrdiff_t DiskTextFile::LineEnd() const {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const int ends =
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
-    if (ends != 0) return (p - begin) + std::countr_zero(static_cast<unsigned>(ends));
+    if (ends != 0) return p + std::countr_zero(static_cast<unsigned>(ends));
   }
 #endif
   while (p < end && *p != '\r' && *p != '\n') ++p;
-  return p - begin;
+  return p;
+}
+
+std::ptrdiff_t DiskTextFile::LineEnd() const {
+  const char* const begin = block_.get();
+  return FindLineEnd(begin + pos_, begin + end_) - begin;
 }
 
 bool DiskTextFile::TakeWholeLine(std::size_t capacity, std::string_view& line) {
@@ -265,6 +291,19 @@ int DiskTextFile::DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ende
     }
     if (!taker.Take(taken)) return DoAtEnd(ended);
   }
+}
+
+int DiskTextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t, std::size_t& stored) {
+  stored = 0;
+  while (stored < capacity) {
+    if (const int code = FillBlock(); code != 0) return code;
+    if (pos_ >= end_) return 0;
+    const std::size_t taken = std::min(static_cast<std::size_t>(end_ - pos_), capacity - stored);
+    std::memcpy(buffer + stored, block_.get() + pos_, taken);
+    stored += taken;
+    pos_ += static_cast<std::ptrdiff_t>(taken);
+  }
+  return 0;
 }
 
 int DiskTextFile::DoAtEnd(bool& atEnd) {

@@ -74,6 +74,14 @@ class TextFile {
   // ends: a quicker way through many lines. Returns AtEnd() after the last
   // line taken.
   bool TakeLines(std::size_t capacity, LineTaker& taker);
+  // Reads on as ReadLine would and stores the characters of the text as they
+  // stand in the file, line ends as they are, in buffer: `capacity` of them,
+  // fewer only where the text ends. A medium that holds lines gives whole
+  // lines instead, each cut to `lineCapacity` characters and ended by an LF,
+  // as many as fit (capacity leaves room for one at least). Either way the
+  // text read as lines gives the lines ReadLine gives. Returns the number
+  // stored: 0 at the end.
+  std::size_t ReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity);
 
   void Write(std::string_view text);
   // Ends the line with CR LF.
@@ -95,6 +103,10 @@ class TextFile {
   // TakeLines for the medium, `ended` set as its answer; by default line by
   // line through DoReadLine and DoAtEnd.
   virtual int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended);
+  // ReadText for the medium; by default line by line through DoReadLine and
+  // DoAtEnd.
+  virtual int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                         std::size_t& stored);
 
  private:
   void OpenAs(Mode mode, std::string_view name);
@@ -125,6 +137,9 @@ class DiskTextFile final : public TextFile {
   int DoWrite(std::string_view text) override;
   // Hands over the lines that lie whole in the block as they stand there.
   int DoTakeLines(std::size_t capacity, LineTaker& taker, bool& ended) override;
+  // Copies the text from the block as it stands there.
+  int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                 std::size_t& stored) override;
 
  private:
   // Reads the next block once the current one is used up. Returns 0 or a
@@ -145,6 +160,9 @@ class DiskTextFile final : public TextFile {
   // Set once the disk has nothing more to give: physical end or Ctrl-Z seen.
   bool textEnded_ = false;
 };
+
+// The first CR or LF in [begin, end), or end.
+const char* FindLineEnd(const char* begin, const char* end);
 
 // Makes the text file a writer goes through; an empty maker stands for a
 // DiskTextFile. Tests bring files that fail.

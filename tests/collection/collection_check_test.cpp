@@ -158,6 +158,40 @@ TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
   }
 }
 
+// The chunks are cut where a line ends a game, whatever ends the lines (CR
+// LF, a lone CR or LF, blanks and tabs after the result) and wherever a
+// batch's text runs out; the last chunk ends with the text, at a Ctrl-Z.
+TEST(CheckCollection, ChunksCutAtLineEndsOfEveryKind) {
+  std::string text;
+  const char* const ends[] = {"\r\n", "\r", "\n", " \t\r\n", "\t\r", "\n\r"};
+  for (int game = 1; game <= 200; ++game) {
+    std::string knights = KnightGame(1 + game % 13, game % 5 == 0 ? "*" : "1-0");
+    const std::string end = ends[game % 6];
+    for (std::size_t at = knights.find("\r\n"); at != std::string::npos;
+         at = knights.find("\r\n", at + end.size())) {
+      knights.replace(at, 2, end);
+    }
+    text += knights;
+    if (game % 40 == 0) text += "1...e5 e4 0-1" + end;
+  }
+  text += "[Event \"Cut\"]\r\n1.Nf3 Nf6\x1A 2.Ng1 1-0\r\n";
+  Transcript gameByGame;
+  const CollectionCheck expected = CheckText(text, OnThreads(1), gameByGame);
+  EXPECT_EQ(expected.games, 200);
+  EXPECT_NE(gameByGame.heard.find("Non-blank text follows last game"), std::string::npos);
+  for (std::size_t batchText = 900; batchText < 960; ++batchText) {
+    SCOPED_TRACE(batchText);
+    CheckOptions options = OnThreads(kChunkedFromWorkers + 1);
+    options.batchText = batchText;
+    Transcript chunked;
+    const CollectionCheck check = CheckText(text, options, chunked);
+    EXPECT_EQ(FirstDifference(chunked.positions, gameByGame.positions), "");
+    EXPECT_EQ(chunked.heard, gameByGame.heard);
+    EXPECT_EQ(check.gamesStored, expected.gamesStored);
+    EXPECT_EQ(check.signature, expected.signature);
+  }
+}
+
 // A game longer than the window's plies is replayed to its end; the window's
 // limit stops at ply 255, before a bad move at ply 279.
 TEST(CheckCollection, EveryPlyUnlessTheWindowsLimit) {

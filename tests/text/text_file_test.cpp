@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "support/failing_text_file.h"
 #include "text/io_result.h"
+#include "text/memory_text_file.h"
 
 namespace zorvex {
 namespace {
@@ -88,8 +90,14 @@ class TextFileTest : public ::testing::Test {
     return taker.lines;
   }
 
+  // The text as ReadText gives it, `piece` characters a call, split by the
+  // line rules and cut to `capacity`.
+  static std::vector<std::string> TextLines(TextFile& file, std::size_t capacity,
+                                            std::size_t piece);
+
   // The lines of the bytes in a file on disk, read line by line; reading
-  // them with the end told and taking them give the same lines.
+  // them with the end told, taking them and reading the text give the same
+  // lines.
   std::vector<std::string> LinesOf(const std::string& bytes, std::size_t capacity = kReaderLine) {
     const std::string path = Put(bytes);
     DiskTextFile file;
@@ -103,6 +111,14 @@ class TextFileTest : public ::testing::Test {
       DiskTextFile taken;
       taken.OpenForReading(path);
       EXPECT_EQ(TakeAll(taken, capacity, every), lines) << "taken, stopping every " << every;
+    }
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4093}, std::size_t{1} << 20}) {
+      DiskTextFile text;
+      text.OpenForReading(path);
+      EXPECT_EQ(TextLines(text, capacity, piece), lines) << "read as text, " << piece;
+      MemoryTextFile memory(bytes);
+      memory.OpenForReading("");
+      EXPECT_EQ(TextLines(memory, capacity, piece), lines) << "from memory, " << piece;
     }
     return lines;
   }
@@ -179,6 +195,59 @@ Lines ReferenceLines(const std::string& bytes) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> TextFileTest::TextLines(TextFile& file, std::size_t capacity,
+                                                 std::size_t piece) {
+  std::string text;
+  std::string buffer(piece, '\0');
+  for (std::size_t n = 0; (n = file.ReadText(buffer.data(), piece, kReaderLine)) > 0;) {
+    text.append(buffer, 0, n);
+  }
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(TakeIOResult(), 0);
+  Lines lines = ReferenceLines(text);
+  for (std::string& line : lines) line.resize(std::min(line.size(), capacity));
+  return lines;
+}
+
+// A medium that holds lines, not characters: its text is read line by line.
+class LinesMedium final : public TextFile {
+ public:
+  explicit LinesMedium(Lines lines) : lines_(std::move(lines)) {}
+
+ protected:
+  int DoOpenForReading(const std::string&) override { return 0; }
+  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
+  int DoClose() override { return 0; }
+  int DoReadLine(char* buffer, std::size_t capacity, std::size_t& stored) override {
+    const std::string& line = lines_[next_++];
+    stored = line.copy(buffer, capacity);
+    return 0;
+  }
+  int DoAtEnd(bool& atEnd) override {
+    atEnd = next_ >= lines_.size();
+    return 0;
+  }
+  int DoWrite(std::string_view) override { return kIONotOpenForOutput; }
+
+ private:
+  Lines lines_;
+  std::size_t next_ = 0;
+};
+
+// Its text is its lines, each cut to the reader's line and ended by an LF, as
+// many as fit a call whole.
+TEST_F(TextFileTest, TheTextOfAMediumThatHoldsLines) {
+  const std::string longLine(kReaderLine + 10, 'w');
+  const Lines lines = {"a", "", "b b", longLine, "c", ""};
+  for (const std::size_t piece : {kReaderLine + 1, kReaderLine + 5, std::size_t{1} << 20}) {
+    LinesMedium file(lines);
+    file.OpenForReading("");
+    EXPECT_EQ(TextLines(file, kReaderLine, piece),
+              (Lines{"a", "", "b b", longLine.substr(0, kReaderLine), "c", ""}))
+        << piece;
+  }
 }
 
 TEST_F(TextFileTest, AgreesWithACharacterByCharacterSplit) {
