@@ -46,10 +46,14 @@ class CheckWorker {
  public:
   // With a signature, the worker folds the colours and keys into it as it
   // goes, which only the one worker of a run may do (the batches then come
-  // in file order); otherwise it keeps them in the batch.
+  // in file order); otherwise it keeps them in the batch when keepValues.
   CheckWorker(const KeyWeights& weights, std::int16_t plyLimit,
-              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
-      : trail_(weights), plyLimit_(plyLimit), writer_(std::move(writer)), signature_(signature) {}
+              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature, bool keepValues)
+      : trail_(weights),
+        plyLimit_(plyLimit),
+        writer_(std::move(writer)),
+        signature_(signature),
+        keepValues_(keepValues) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
@@ -68,7 +72,7 @@ class CheckWorker {
             if (signature_ != nullptr) {
               *signature_ =
                   Fnv1aAdd(Fnv1aAdd(*signature_, colour), static_cast<std::uint32_t>(key));
-            } else {
+            } else if (keepValues_) {
               batch.values.push_back(colour);
               batch.values.push_back(static_cast<std::uint32_t>(key));
             }
@@ -88,6 +92,7 @@ class CheckWorker {
   const std::int16_t plyLimit_;
   const std::unique_ptr<PositionWriter> writer_;
   std::uint64_t* const signature_;
+  const bool keepValues_;
   GameReplayer replayer_;
 };
 
@@ -103,12 +108,13 @@ class CheckStages final : public BatchStages<CheckBatch> {
                 options.onlyGame),
         listener_(listener) {
     FillKeyWeights(weights_);
-    check_.signature = kFnvOffsetBasis;
+    check_.signature = options.signature ? kFnvOffsetBasis : 0;
     const int workers = options.jobs > 1 ? options.jobs : 1;
+    const bool foldHere = options.signature && workers == 1;
     for (int w = 0; w < workers; ++w) {
-      workers_.push_back(std::make_unique<CheckWorker>(weights_, options.plyLimit,
-                                                       makeWriter ? makeWriter() : nullptr,
-                                                       workers == 1 ? &check_.signature : nullptr));
+      workers_.push_back(std::make_unique<CheckWorker>(
+          weights_, options.plyLimit, makeWriter ? makeWriter() : nullptr,
+          foldHere ? &check_.signature : nullptr, options.signature && !foldHere));
     }
   }
 
