@@ -19,9 +19,11 @@ class ChunkNumbering {
   };
 
   // Counts chunk `chunk` (each from 0 once) with the games and lines it
-  // holds, and gives what the chunks before it hold, waiting until each of
-  // them is counted.
-  Before Count(std::int64_t chunk, const Before& holds);
+  // holds.
+  void Count(std::int64_t chunk, const Before& holds);
+  // What the chunks before a counted chunk hold, once each of them is
+  // counted; asked once for each chunk.
+  Before Place(std::int64_t chunk);
 
   // The games of the chunks counted one after another from the first.
   std::int64_t Games() const;

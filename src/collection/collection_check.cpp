@@ -106,7 +106,8 @@ class CheckStages final : public BatchStages<CheckBatch> {
                     : BatchReader::BatchText(options.jobs,
                                              makeWriter ? kHeldWithLines : kHeldWithValues),
                 options.onlyGame),
-        listener_(listener) {
+        listener_(listener),
+        writing_(static_cast<bool>(makeWriter)) {
     FillKeyWeights(weights_);
     check_.signature = options.signature ? kFnvOffsetBasis : 0;
     const int workers = options.jobs > 1 ? options.jobs : 1;
@@ -122,10 +123,13 @@ class CheckStages final : public BatchStages<CheckBatch> {
 
   void Process(CheckBatch& batch, int worker) override {
     reader_.Prepare(batch.read, worker);
+    // The positions' text names the games.
+    if (writing_) reader_.Number(batch.read);
     workers_[static_cast<std::size_t>(worker)]->Process(batch);
   }
 
   bool Deliver(CheckBatch& batch) override {
+    reader_.Number(batch.read);
     for (const std::uint32_t value : batch.values)
       check_.signature = Fnv1aAdd(check_.signature, value);
     check_.games += static_cast<std::int64_t>(batch.read.games.size());
@@ -152,6 +156,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
  private:
   BatchReader reader_;
   CheckListener& listener_;
+  const bool writing_;
   KeyWeights weights_;
   std::vector<std::unique_ptr<CheckWorker>> workers_;
   CollectionCheck check_;

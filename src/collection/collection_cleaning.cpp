@@ -64,6 +64,7 @@ class CleanStages final : public BatchStages<CleanBatch> {
   }
 
   bool Deliver(CleanBatch& batch) override {
+    reader_.Number(batch.read);
     // The texts of the kept games lie one after another, in file order.
     if (!batch.texts.empty()) {
       output_.Write(batch.texts);

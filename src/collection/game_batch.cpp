@@ -160,8 +160,13 @@ void BatchReader::ReadHeldBack(ReadGames& batch) {
 void BatchReader::Prepare(ReadGames& batch, int worker) {
   if (batch.chunk < 0) return;
   if (!batch.chunkText.empty()) splitters_[static_cast<std::size_t>(worker)]->Split(batch);
-  const ChunkNumbering::Before before = numbering_.Count(
-      batch.chunk, {static_cast<std::int64_t>(batch.games.size()), batch.lineCount});
+  numbering_.Count(batch.chunk, {static_cast<std::int64_t>(batch.games.size()), batch.lineCount});
+}
+
+void BatchReader::Number(ReadGames& batch) {
+  if (batch.chunk < 0) return;
+  const ChunkNumbering::Before before = numbering_.Place(batch.chunk);
+  batch.chunk = -1;
   for (ReadGames::Game& game : batch.games) game.number += before.games;
   for (ReadGames::NoticeAt& notice : batch.notices) {
     notice.notice.gamesStored += before.games;

@@ -56,9 +56,12 @@ class BatchReader {
   // Reads the next part of the file into the emptied batch; false once the
   // reading has ended.
   bool Fill(ReadGames& batch);
-  // Splits a chunk into its games and notices and numbers them, waiting for
-  // the chunks before it to be split.
+  // Splits a chunk into its games and notices.
   void Prepare(ReadGames& batch, int worker);
+  // Numbers the games and notices of a prepared batch, once: on the thread
+  // that hands the batches back in file order at once, elsewhere once the
+  // chunks before it are prepared.
+  void Number(ReadGames& batch);
 
   // Games stored: every one once every batch is prepared.
   std::int64_t GamesStored() const;

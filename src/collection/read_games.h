@@ -36,8 +36,8 @@ struct ReadGames {
   // where the reading of games starts afresh and ends after a line end (or
   // where the text ends).
   std::string chunkText;
-  // The chunk's place among the chunks, from 0; -1 when the games are read
-  // and numbered already.
+  // The chunk's place among the chunks, from 0; -1 once the games are read
+  // and numbered.
   std::int64_t chunk = -1;
   // The file's lines the batch took, once it is read or split.
   std::int64_t lineCount = 0;
