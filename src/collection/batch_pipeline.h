@@ -37,10 +37,13 @@ class BatchStages {
   virtual bool Deliver(Batch& batch) = 0;
 };
 
-// Batches in flight per thread: one being processed and one waiting.
-inline constexpr int kBatchesPerWorker = 2;
-// Batches filled ahead at most, of those in flight.
-inline constexpr int kFilledAhead = 2;
+// Batches in flight per thread: one being processed and two waiting to be
+// handed back, so that a thread that the system holds up for a while holds
+// the others back only after they have run ahead of it by two batches each.
+inline constexpr int kBatchesPerWorker = 3;
+// Batches filled ahead at most, of those in flight: enough for the threads
+// that end their batches at about the same time.
+inline constexpr int kFilledAhead = 4;
 // The batches in flight at most on `jobs` threads.
 constexpr int BatchWindow(int jobs) { return kBatchesPerWorker * jobs + kFilledAhead; }
 

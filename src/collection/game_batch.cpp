@@ -19,7 +19,7 @@ constexpr std::size_t kMoreText = std::size_t{16} << 10;
 std::size_t BatchReader::BatchText(int jobs, std::size_t heldPerCharacter) {
   constexpr std::size_t kMost = std::size_t{256} << 10;
   constexpr std::size_t kLeast = std::size_t{8} << 10;
-  constexpr std::size_t kInFlight = std::size_t{16} << 20;
+  constexpr std::size_t kInFlight = std::size_t{32} << 20;
   const auto batches = static_cast<std::size_t>(BatchWindow(std::max(jobs, 1)));
   return std::clamp(kInFlight / (batches * std::max<std::size_t>(heldPerCharacter, 1)), kLeast,
                     kMost);
