@@ -9,9 +9,9 @@ namespace zorvex {
 
 namespace {
 
-// The last CR or LF before `stop`, or npos.
-std::size_t LastLineEnd(std::string_view text, std::size_t stop) {
-  while (stop > 0) {
+// The last CR or LF before `stop` and at `floor` or after, or npos.
+std::size_t LastLineEnd(std::string_view text, std::size_t stop, std::size_t floor = 0) {
+  while (stop > floor) {
     --stop;
     if (text[stop] == '\n' || text[stop] == '\r') return stop;
   }
@@ -22,8 +22,8 @@ std::size_t LastLineEnd(std::string_view text, std::size_t stop) {
 
 std::size_t LastFreshCut(std::string_view text, std::size_t from, std::string_view allTokens) {
   for (std::size_t stop = text.size();;) {
-    const std::size_t end = LastLineEnd(text, stop);
-    if (end == std::string_view::npos || end < from) return std::string_view::npos;
+    const std::size_t end = LastLineEnd(text, stop, from);
+    if (end == std::string_view::npos) return std::string_view::npos;
     // An LF is found before the CR it may follow: a CR found here is a line
     // end of its own, unless the text ends after it.
     std::size_t lineEnd = end;
