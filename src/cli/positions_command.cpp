@@ -81,6 +81,7 @@ class PositionsCommand final : public ParsedCommand {
     CheckOptions options;
     std::string problem;
     if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
+    options.signature = false;
     if (arguments.Has("--game") && !ReadOnlyGame(arguments, options)) {
       return UsageError(err, "--game needs a game number from 1" +
                                  std::string(arguments.Has("--window") ? " to 4000" : ""));

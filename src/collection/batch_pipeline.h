@@ -1,24 +1,29 @@
 #pragma once
 // Work on a stream of batches with a fixed pool of threads and ordered
-// results. Each thread in turn fills a batch from the input (one thread at a
-// time, so the batches are numbered in input order), processes it, and hands
-// back every processed batch that is next in order, through a reorder
-// buffer; one thread at a time hands back. At most a fixed number of batches
-// is in flight (filled and not yet handed back), so a batch that is slow to
+// results. The threads fill batches from the input one at a time, so the
+// batches are numbered in input order, and keep a few filled ahead, so that a
+// thread done with a batch takes the next one at once instead of waiting for
+// its turn to fill. Each thread processes the batch it took and hands back
+// every processed batch that is next in order, through a reorder buffer; one
+// thread at a time hands back. At most a fixed number of batches is in
+// flight (filled and not yet handed back), so a batch that is slow to
 // process holds the filling back and memory stays bounded whatever the
 // input. The batches are kept and reused, so a run allocates only while its
 // buffers grow.
 //
-// The processing rule, which stages may rely on: a batch is processed by the
-// thread that filled it, right after the filling, and a thread fills its next
-// batch only after it has handed on the one before (processed, into the
-// reorder buffer). So every batch filled is being processed or is processed
-// already; a stage that waits in Process for the batches filled before its
-// own (as the numbering of a file's chunks does) waits for threads that are
-// working on them, never for one that waits itself.
+// The processing rule, which stages may rely on: the batches are taken for
+// processing in the order they were filled, each by one thread that
+// processes it to the end before it takes another. So when a batch is being
+// processed, every batch filled before it is being processed or is processed
+// already; a stage that waits in Process for the batches before its own (as
+// the splitting of a file's chunks does when the positions' text is written)
+// waits for threads that are working on them, never for one that waits
+// itself. A batch filled ahead and not yet taken when the run stops is never
+// processed.
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -44,10 +49,15 @@ class BatchStages {
   virtual bool Deliver(Batch& batch) = 0;
 };
 
-// Batches in flight per thread: one being processed and one waiting.
-inline constexpr int kBatchesPerWorker = 2;
+// Batches in flight per thread: one being processed and two waiting to be
+// handed back, so that a thread that the system holds up for a while holds
+// the others back only after they have run ahead of it by two batches each.
+inline constexpr int kBatchesPerWorker = 3;
+// Batches filled ahead at most, of those in flight: enough for the threads
+// that end their batches at about the same time.
+inline constexpr int kFilledAhead = 4;
 // The batches in flight at most on `jobs` threads.
-constexpr int BatchWindow(int jobs) { return kBatchesPerWorker * jobs + 2; }
+constexpr int BatchWindow(int jobs) { return kBatchesPerWorker * jobs + kFilledAhead; }
 
 namespace batch_detail {
 
@@ -93,17 +103,15 @@ class Run {
   void Work(int worker) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      mayFill_.wait(lock, [this] { return Ended() || MayFill(); });
-      if (Ended()) return;
-      filling_ = true;
-      Batch* batch = TakeSpare();
-      const std::int64_t number = filled_++;
-      lock.unlock();
-      const bool more = stages_.Fill(*batch);
-      lock.lock();
-      filling_ = false;
-      inputEnded_ = !more;
-      SignalFilling();
+      mayWork_.wait(lock,
+                    [this] { return stopped_ || !filled_.empty() || inputEnded_ || MayFill(); });
+      if (stopped_) return;
+      // Fills the batches the threads take next, this one the first of them:
+      // the batches are taken, and their processing starts, in input order.
+      if (MayFill()) FillAhead(lock);
+      if (filled_.empty()) return;
+      const auto [number, batch] = filled_.front();
+      filled_.pop_front();
       lock.unlock();
       stages_.Process(*batch, worker);
       lock.lock();
@@ -133,16 +141,39 @@ class Run {
     SignalFilling();
   }
 
-  bool Ended() const { return stopped_ || inputEnded_; }
-  bool MayFill() const { return !filling_ && filled_ - delivered_ < window_; }
+  // Fills batches for the threads to take, one at least, as long as the
+  // input goes on, fewer than kFilledAhead wait and the window has room.
+  // Called with the lock held, by one thread at a time.
+  void FillAhead(std::unique_lock<std::mutex>& lock) {
+    filling_ = true;
+    do {
+      Batch* batch = TakeSpare();
+      const std::int64_t number = numbered_++;
+      lock.unlock();
+      const bool more = stages_.Fill(*batch);
+      lock.lock();
+      inputEnded_ = !more;
+      filled_.emplace_back(number, batch);
+      mayWork_.notify_one();
+    } while (!inputEnded_ && !stopped_ && filled_.size() < static_cast<std::size_t>(kFilledAhead) &&
+             HasRoom());
+    filling_ = false;
+    SignalFilling();
+  }
 
-  // Wakes one thread to fill the next batch when one may, or every thread
-  // when the run has ended. Called with the lock held.
+  bool HasRoom() const { return numbered_ - delivered_ < window_; }
+  bool MayFill() const {
+    return !filling_ && !inputEnded_ && !stopped_ &&
+           filled_.size() < static_cast<std::size_t>(kFilledAhead) && HasRoom();
+  }
+
+  // Wakes one thread to fill when one may, or every thread when the run has
+  // ended. Called with the lock held.
   void SignalFilling() {
-    if (Ended()) {
-      mayFill_.notify_all();
+    if (stopped_ || inputEnded_) {
+      mayWork_.notify_all();
     } else if (MayFill()) {
-      mayFill_.notify_one();
+      mayWork_.notify_one();
     }
   }
 
@@ -182,12 +213,14 @@ class Run {
   BatchStages<Batch>& stages_;
   const std::int64_t window_;
   std::mutex mutex_;
-  // Threads wait here for their turn to fill.
-  std::condition_variable mayFill_;
+  // Threads wait here for a filled batch or their turn to fill.
+  std::condition_variable mayWork_;
   std::vector<std::unique_ptr<Batch>> owned_;
   std::vector<Batch*> spare_;
+  // Filled and not yet taken, in input order, with their numbers.
+  std::deque<std::pair<std::int64_t, Batch*>> filled_;
   std::map<std::int64_t, Batch*> processed_;
-  std::int64_t filled_ = 0;
+  std::int64_t numbered_ = 0;
   std::int64_t delivered_ = 0;
   bool filling_ = false;
   bool delivering_ = false;
@@ -207,9 +240,8 @@ class Run {
 // A stage that throws ends the run on every number of threads: no batch is
 // filled after it, no batch after the one it threw on is delivered, and
 // RunBatches throws the exception on the calling thread once every other
-// thread has stopped. Each of them first finishes the batch it holds (a
-// batch filled is processed all the same, as the processing rule says), so
-// a stage that waits in Process for a batch of another thread must not wait
+// thread has stopped. Each of them first finishes the batch it holds, so a
+// stage that waits in Process for a batch of another thread must not wait
 // for one whose stage threw before it was handed on.
 template <class Batch>
 void RunBatches(BatchStages<Batch>& stages, int jobs) {

@@ -47,20 +47,21 @@ class CheckWorker {
  public:
   // With a signature, the worker folds the colours and keys into it as it
   // goes, which only the one worker of a run may do (the batches then come
-  // in file order); otherwise it keeps them in the batch.
+  // in file order); otherwise it keeps them in the batch when keepValues.
   CheckWorker(const KeyWeights& weights, const CheckOptions& options,
-              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature)
+              std::unique_ptr<PositionWriter> writer, std::uint64_t* signature, bool keepValues)
       : replay_(weights),
         plyLimit_(options.plyLimit),
         filter_(options.filter),
         writer_(std::move(writer)),
-        signature_(signature) {}
+        signature_(signature),
+        keepValues_(keepValues) {}
 
   void Process(CheckBatch& batch) {
     for (std::size_t index = 0; index < batch.read.games.size(); ++index) {
       const ReadGames::Game& game = batch.read.games[index];
       const GameView view = batch.read.View(game);
-      if (filter_ != nullptr && !filter_->Chooses(game.number, view)) continue;
+      if (filter_ != nullptr && !filter_->Chooses(view)) continue;
       ++batch.games;
       const ReplayOutcome outcome = replay_.Replay(
           view, plyLimit_, [&](std::int16_t ply, PositionColour colour, std::int32_t key) {
@@ -69,7 +70,7 @@ class CheckWorker {
             if (signature_ != nullptr) {
               *signature_ =
                   Fnv1aAdd(Fnv1aAdd(*signature_, colour), static_cast<std::uint32_t>(key));
-            } else {
+            } else if (keepValues_) {
               batch.values.push_back(colour);
               batch.values.push_back(static_cast<std::uint32_t>(key));
             }
@@ -91,6 +92,7 @@ class CheckWorker {
   const GameFilter* const filter_;
   const std::unique_ptr<PositionWriter> writer_;
   std::uint64_t* const signature_;
+  const bool keepValues_;
 };
 
 class CheckStages final : public BatchStages<CheckBatch> {
@@ -103,14 +105,16 @@ class CheckStages final : public BatchStages<CheckBatch> {
                     : BatchReader::BatchText(options.jobs,
                                              makeWriter ? kHeldWithLines : kHeldWithValues),
                 options.onlyGame),
-        listener_(listener) {
+        listener_(listener),
+        writing_(static_cast<bool>(makeWriter)) {
     FillKeyWeights(weights_);
-    check_.signature = kFnvOffsetBasis;
+    check_.signature = options.signature ? kFnvOffsetBasis : 0;
     const int workers = options.jobs > 1 ? options.jobs : 1;
+    const bool foldHere = options.signature && workers == 1;
     for (int w = 0; w < workers; ++w) {
-      workers_.push_back(std::make_unique<CheckWorker>(weights_, options,
-                                                       makeWriter ? makeWriter() : nullptr,
-                                                       workers == 1 ? &check_.signature : nullptr));
+      workers_.push_back(std::make_unique<CheckWorker>(
+          weights_, options, makeWriter ? makeWriter() : nullptr,
+          foldHere ? &check_.signature : nullptr, options.signature && !foldHere));
     }
   }
 
@@ -118,10 +122,13 @@ class CheckStages final : public BatchStages<CheckBatch> {
 
   void Process(CheckBatch& batch, int worker) override {
     reader_.Prepare(batch.read, worker);
+    // The positions' text names the games.
+    if (writing_) reader_.Number(batch.read);
     workers_[static_cast<std::size_t>(worker)]->Process(batch);
   }
 
   bool Deliver(CheckBatch& batch) override {
+    reader_.Number(batch.read);
     for (const std::uint32_t value : batch.values)
       check_.signature = Fnv1aAdd(check_.signature, value);
     check_.games += batch.games;
@@ -148,6 +155,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
  private:
   BatchReader reader_;
   CheckListener& listener_;
+  const bool writing_;
   KeyWeights weights_;
   std::vector<std::unique_ptr<CheckWorker>> workers_;
   CollectionCheck check_;

@@ -38,6 +38,9 @@ struct CheckOptions {
   // The characters of game text read for each batch of work; 0 chooses them
   // from the threads and what the check keeps of each position.
   std::size_t batchText = 0;
+  // Whether the positions are summed up in the signature; a run that shows
+  // none leaves it 0 and saves the one thread's fold of every position.
+  bool signature = true;
 };
 
 // Takes what the check finds, in file order, on one thread at a time (not

@@ -14,20 +14,19 @@ namespace zorvex {
 namespace {
 
 // What a batch holds for each character of game text: the text as read, as
-// split and as cleaned.
+// split and as written.
 constexpr std::size_t kHeldPerCharacter = 3;
 
 struct CleanBatch {
   ReadGames read;
-  // One per game of read.games: kept with its stored text, or dropped.
+  // One per game of read.games: kept, or dropped.
   struct Cleaned {
     bool kept = false;
     DropReason reason = DropReason::BadMove;
     std::string message;
-    std::size_t offset = 0;  // in texts
-    std::size_t length = 0;
   };
   std::vector<Cleaned> cleaned;
+  // What is written for the kept games, one after another.
   std::string texts;
 
   void Clear() {
@@ -58,14 +57,16 @@ class CleanStages final : public BatchStages<CleanBatch> {
       entry.kept = cleaned.kept;
       entry.reason = cleaned.reason;
       entry.message = std::move(cleaned.message);
-      entry.offset = batch.texts.size();
-      entry.length = cleaned.text.size();
-      if (cleaned.kept) batch.texts += cleaned.text;
+      // Made here, so that the one writing thread only writes.
+      if (cleaned.kept) AppendGameText(batch.texts, cleaned.text);
     }
   }
 
   bool Deliver(CleanBatch& batch) override {
-    bool written = true;
+    reader_.Number(batch.read);
+    // The texts of the kept games lie one after another, in file order.
+    // A failed write is kept by the output file; the run stops there.
+    const bool written = batch.texts.empty() || output_.Write(batch.texts).Ok();
     batch.read.InFileOrder(
         [this](const ReaderNotice& notice) {
           if (report_.notice) report_.notice(notice);
@@ -73,18 +74,14 @@ class CleanStages final : public BatchStages<CleanBatch> {
         [&](std::size_t index) {
           const CleanBatch::Cleaned& entry = batch.cleaned[index];
           ++counts_.games;
-          if (!entry.kept) {
-            ++counts_.dropped;
-            if (report_.dropped) {
-              report_.dropped({batch.read.games[index].number, entry.reason, entry.message});
-            }
+          if (entry.kept) {
+            ++counts_.kept;
             return;
           }
-          if (!written) return;
-          written =
-              WriteGame(output_, std::string_view(batch.texts).substr(entry.offset, entry.length))
-                  .Ok();
-          ++counts_.kept;
+          ++counts_.dropped;
+          if (report_.dropped) {
+            report_.dropped({batch.read.games[index].number, entry.reason, entry.message});
+          }
         });
     return written;
   }

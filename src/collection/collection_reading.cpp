@@ -2,8 +2,6 @@
 
 namespace zorvex {
 
-namespace {
-
 bool NoticeOf(ReadStatus status, ReaderNotice::Kind& kind) {
   switch (status) {
     case ReadStatus::TooMuchText:
@@ -21,8 +19,6 @@ bool NoticeOf(ReadStatus status, ReaderNotice::Kind& kind) {
   }
   return false;
 }
-
-}  // namespace
 
 CollectionReading::CollectionReading(TextFile& file, const ReadingLimits& limits)
     : reading_(file, limits.textLimit), maxGames_(limits.maxGames) {}

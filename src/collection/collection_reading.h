@@ -20,6 +20,10 @@ struct ReadingLimits {
   std::size_t textLimit = MaxGameText;
 };
 
+// The notice a reading of one game gives instead of the game, for the
+// statuses that give one.
+bool NoticeOf(ReadStatus status, ReaderNotice::Kind& kind);
+
 class CollectionReading {
  public:
   enum class Event { Game, Notice, Ended };

@@ -1,87 +1,39 @@
 #pragma once
-// Games read from a file for a batch of work: their texts one after another
-// in one buffer, and the reader's notices between them, in file order.
+// The reading of a file in batches of games (read_games.h) for work on many
+// threads.
 //
-// On many threads a whole collection is read in chunks of whole lines that
-// end where the reading of games starts afresh (after a line that ends a
-// game); the games of a chunk are split out on the thread that replays them,
-// and numbered once the chunks before it have been split, so that the
-// filling, which one thread at a time does, stays short. Only a stretch of
-// text that runs too long to be cut so (a game far past the text limit, a
-// run of empty lines) is read game by game by the filling thread. On few
-// threads, with a limit on the games, or with one game asked for, the
-// filling thread reads every game, which costs less in all.
+// On many threads a whole collection is read in chunks of the text as the
+// file holds it, cut where the reading of games starts afresh (fresh_cut.h):
+// the filling, which one thread at a time does, only copies the text and
+// looks back from its end for that place. The games of a chunk are split out
+// on the thread that works on them, and numbered once the chunks before it
+// have been split. Only a stretch of text that runs too long to be cut so (a
+// game far past the text limit, a run of empty lines) is read game by game
+// by the filling thread. On few threads, with a limit on the games, or with
+// one game asked for, the filling thread reads every game, which costs less
+// in all.
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "collection/chunk_numbering.h"
+#include "collection/chunk_splitter.h"
 #include "collection/collection_reading.h"
+#include "collection/held_text_file.h"
+#include "collection/read_games.h"
+#include "pgn/game_reading.h"
 #include "text/text_file.h"
 
 namespace zorvex {
 
-struct ReadGames {
-  struct Game {
-    // As the reader stores the games, from 1.
-    std::int64_t number = 0;
-    std::size_t offset = 0;  // in texts
-    std::size_t length = 0;
-    std::int32_t moveOneOffset = 0;
-    std::int32_t moveTextLength = 0;
-    ResultCode result = kNoResult;
-  };
-  struct NoticeAt {
-    std::size_t beforeGame = 0;  // index in games
-    ReaderNotice notice;
-  };
-
-  std::string texts;
-  std::vector<Game> games;
-  std::vector<NoticeAt> notices;
-
-  // A chunk still to be split: whole lines, each ended by "\n", the first
-  // one line firstLine + 1 of the file.
-  std::string lines;
-  std::int64_t firstLine = 0;
-  // The chunk's place among the chunks, from 0; -1 when the games are read
-  // and numbered already.
-  std::int64_t chunk = -1;
-
-  GameView View(const Game& game) const {
-    return {std::string_view(texts).substr(game.offset, game.length), game.moveOneOffset,
-            game.moveTextLength, game.result};
-  }
-  void Clear();
-  // Stores a game read, numbered `number`.
-  void Add(std::int64_t number, const GameView& game);
-
-  // Calls notice(ReaderNotice) and game(index) in file order.
-  template <class OnNotice, class OnGame>
-  void InFileOrder(OnNotice&& notice, OnGame&& game) const {
-    std::size_t next = 0;
-    for (std::size_t index = 0; index <= games.size(); ++index) {
-      for (; next < notices.size() && notices[next].beforeGame == index; ++next) {
-        notice(notices[next].notice);
-      }
-      if (index < games.size()) game(index);
-    }
-  }
-};
-
-class ChunkSplitter;
-
 // From this many threads on, a whole collection is read in chunks.
 inline constexpr int kChunkedFromWorkers = 4;
 
-// The reading of a file in batches. Fill runs on one thread at a time;
-// Prepare on any thread, for each batch once Fill is done with it.
+// Fill runs on one thread at a time; Prepare on any thread, for each batch
+// once Fill is done with it.
 class BatchReader {
  public:
   // For `jobs` threads, with BatchWindow(jobs) batches in flight, the
@@ -104,9 +56,12 @@ class BatchReader {
   // Reads the next part of the file into the emptied batch; false once the
   // reading has ended.
   bool Fill(ReadGames& batch);
-  // Splits a chunk into its games and notices and numbers them, waiting for
-  // the chunks before it to be split.
+  // Splits a chunk into its games and notices.
   void Prepare(ReadGames& batch, int worker);
+  // Numbers the games and notices of a prepared batch, once: on the thread
+  // that hands the batches back in file order at once, elsewhere once the
+  // chunks before it are prepared.
+  void Number(ReadGames& batch);
 
   // Games stored: every one once every batch is prepared.
   std::int64_t GamesStored() const;
@@ -118,38 +73,32 @@ class BatchReader {
   bool FillGameByGame(ReadGames& batch);
   // The filling thread's chunks.
   bool FillChunk(ReadGames& batch);
-  // Reads one game or notice from the lines held back and the file, which
+  // Reads on into text until it holds `least` characters; false once the
+  // text has ended.
+  bool ReadOn(std::string& text, std::size_t least);
+  // Reads one game or notice from the text held back and the file, which
   // cannot be cut into a chunk before it.
   void ReadHeldBack(ReadGames& batch);
-  // Numbers the games and notices of a split chunk, once the chunks before
-  // it are counted.
-  void Number(ReadGames& batch, std::int64_t stored);
 
   TextFile& file_;
   const ReadingLimits limits_;
   const std::size_t batchText_;
   const std::int64_t onlyGame_;
   const bool gameByGame_;
+  const std::string allTokens_;
   std::unique_ptr<CollectionReading> reading_;  // game by game
   std::vector<std::unique_ptr<ChunkSplitter>> splitters_;
-  // Lines read from the file but not yet placed in a chunk, each ended by
-  // "\n", and the number of the line before them.
+  // Text read from the file but not yet placed in a chunk, from a place where
+  // the reading starts afresh; its lines that end before searched_ end no
+  // game.
   std::string heldBack_;
-  std::int64_t lineNumber_ = 0;
+  std::size_t searched_ = 0;
+  HeldTextFile heldFile_;
+  std::unique_ptr<GameReading> heldReading_;
   std::int64_t chunks_ = 0;
   bool ended_ = false;
   int readFailure_ = 0;
-
-  // The numbering of the chunks: the chunks counted so far, one after
-  // another, and the games stored in them; the counts of the chunks split
-  // after them, and the games stored before each counted chunk not yet
-  // numbered.
-  mutable std::mutex numbering_;
-  std::condition_variable counted_;
-  std::int64_t countedChunks_ = 0;
-  std::int64_t storedBefore_ = 0;
-  std::map<std::int64_t, std::int64_t> counts_;
-  std::map<std::int64_t, std::int64_t> bases_;
+  ChunkNumbering numbering_;
 };
 
 }  // namespace zorvex

@@ -3,6 +3,7 @@
 // for each game.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "text/text_file.h"
@@ -18,5 +19,9 @@ inline constexpr std::int16_t kWriteGameCheck = 614;
 // first "]" that a CR and a "1" follow, and only there. Returns the result of
 // the writing: the first failed write's, for the caller to report.
 IOResult WriteGame(TextFile& file, std::string_view text);
+
+// Appends to out what WriteGame writes, so that it can be made on one thread
+// and written on another.
+void AppendGameText(std::string& out, std::string_view text);
 
 }  // namespace zorvex

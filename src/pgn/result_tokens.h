@@ -79,4 +79,18 @@ inline bool IsTerminatorLine(std::string_view line, std::string_view allTokens, 
   return EndsWithResultToken(line, allTokens, result, tokenLength);
 }
 
+// Whether a line as it stands in the file ends a game once the reader has
+// blank-normalised it: normalising keeps its last word (blanks being spaces
+// and tabs) and drops the blanks after it, and IsTerminatorLine looks no
+// further than that word.
+inline bool LineEndsAGame(std::string_view line, std::string_view allTokens) {
+  std::size_t end = line.size();
+  while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t')) --end;
+  std::size_t start = end;
+  while (start > 0 && line[start - 1] != ' ' && line[start - 1] != '\t') --start;
+  ResultCode result = kNoResult;
+  std::int16_t tokenLength = 0;
+  return IsTerminatorLine(line.substr(start, end - start), allTokens, result, tokenLength);
+}
+
 }  // namespace zorvex

@@ -1,6 +1,7 @@
 #include "text/memory_text_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zorvex {
 
@@ -27,6 +28,15 @@ int MemoryTextFile::DoReadLine(std::size_t capacity, std::string_view& line, boo
     ++pos_;
     if (cr && pos_ < end_ && text[pos_] == '\n') ++pos_;
   }
+  atEnd = pos_ >= end_;
+  return 0;
+}
+
+int MemoryTextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t, std::size_t& stored,
+                               bool& atEnd) {
+  stored = std::min(capacity, end_ - pos_);
+  std::memcpy(buffer, text_.data() + pos_, stored);
+  pos_ += stored;
   atEnd = pos_ >= end_;
   return 0;
 }

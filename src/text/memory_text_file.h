@@ -26,6 +26,9 @@ class MemoryTextFile final : public TextFile {
   int DoClose() override { return 0; }
   // Lines are given where they stand in the text.
   int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override;
+  // The text as it stands.
+  int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity, std::size_t& stored,
+                 bool& atEnd) override;
   int DoWrite(std::string_view text) override;
 
  private:

@@ -263,6 +263,32 @@ IOResult TextFile::Write(std::string_view text) {
 
 IOResult TextFile::WriteLineEnd() { return Write(kLineEnd); }
 
+std::size_t TextFile::ReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity) {
+  if (atEnd_) {
+    if (mode_ != Mode::Reading) NoteUnreadable();
+    return 0;
+  }
+  std::size_t stored = 0;
+  if (const int code = DoReadText(buffer, capacity, lineCapacity, stored, atEnd_); code != 0) {
+    Keep(code);
+    atEnd_ = true;
+  }
+  return stored;
+}
+
+int TextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                         std::size_t& stored, bool& atEnd) {
+  stored = 0;
+  while (!atEnd && capacity - stored > lineCapacity) {
+    std::string_view line;
+    if (const int code = DoReadLine(lineCapacity, line, atEnd); code != 0) return code;
+    if (!line.empty()) std::memcpy(buffer + stored, line.data(), line.size());
+    stored += line.size();
+    buffer[stored++] = '\n';
+  }
+  return 0;
+}
+
 DiskTextFile::DiskTextFile(Source source, Bytes bytes)
     : source_(source), bytes_(bytes), block_(std::make_unique<char[]>(kBlockSize)) {}
 
@@ -362,10 +388,8 @@ int DiskTextFile::FillBlock() {
   return 0;
 }
 
-std::ptrdiff_t DiskTextFile::LineEnd() const {
-  const char* const begin = block_.get();
-  const char* p = begin + pos_;
-  const char* const end = begin + end_;
+const char* FindLineEnd(const char* begin, const char* end) {
+  const char* p = begin;
 #if defined(__SSE2__)
   // Sixteen characters at a time; a line is a few dozen.
   const __m128i cr = _mm_set1_epi8('\r');
@@ -374,11 +398,16 @@ std::ptrdiff_t DiskTextFile::LineEnd() const {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const int ends =
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
-    if (ends != 0) return (p - begin) + std::countr_zero(static_cast<unsigned>(ends));
+    if (ends != 0) return p + std::countr_zero(static_cast<unsigned>(ends));
   }
 #endif
   while (p < end && *p != '\r' && *p != '\n') ++p;
-  return p - begin;
+  return p;
+}
+
+std::ptrdiff_t DiskTextFile::LineEnd() const {
+  const char* const begin = block_.get();
+  return FindLineEnd(begin + pos_, begin + end_) - begin;
 }
 
 int DiskTextFile::FillBlockKeeping(std::string_view& line) {
@@ -426,6 +455,22 @@ inline int DiskTextFile::EndLine(std::string_view& line, bool& atEnd) {
 
 int DiskTextFile::LookPastBlock(std::string_view& line, bool& atEnd) {
   const int code = FillBlockKeeping(line);
+  atEnd = pos_ >= end_;
+  return code;
+}
+
+int DiskTextFile::DoReadText(char* buffer, std::size_t capacity, std::size_t, std::size_t& stored,
+                             bool& atEnd) {
+  stored = 0;
+  while (stored < capacity) {
+    if (const int code = FillBlock(); code != 0) return code;
+    if (pos_ >= end_) break;
+    const std::size_t taken = std::min(static_cast<std::size_t>(end_ - pos_), capacity - stored);
+    std::memcpy(buffer + stored, block_.get() + pos_, taken);
+    stored += taken;
+    pos_ += static_cast<std::ptrdiff_t>(taken);
+  }
+  const int code = FillBlock();
   atEnd = pos_ >= end_;
   return code;
 }

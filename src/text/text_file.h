@@ -153,6 +153,14 @@ class TextFile {
   // ends: a quicker way through many lines. A line whose reading failed is
   // not handed over. Returns AtEnd() after the last line taken.
   bool TakeLines(std::size_t capacity, LineTaker& taker);
+  // Reads on as ReadLine would and stores the characters of the text as they
+  // stand in the file, line ends as they are, in buffer: `capacity` of them,
+  // fewer only where the text ends. A medium that holds lines gives whole
+  // lines instead, each cut to `lineCapacity` characters and ended by an LF,
+  // as many as fit (capacity leaves room for one at least). Either way the
+  // text read as lines gives the lines ReadLine gives. Returns the number
+  // stored: 0 at the end.
+  std::size_t ReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity);
 
   // The first failure of a read or a write since the file was opened or
   // created; 0 while none failed. Reading when the file is not open for it
@@ -180,6 +188,11 @@ class TextFile {
   virtual int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) = 0;
   // Only called while writing, with no failure kept.
   virtual int DoWrite(std::string_view text) = 0;
+  // ReadText for the medium; by default line by line through DoReadLine.
+  // Only called while reading, with characters left and no failure; tells
+  // in atEnd whether no character is left after what it stored.
+  virtual int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity,
+                         std::size_t& stored, bool& atEnd);
 
  private:
   IOResult OpenAs(Mode mode, std::string_view name);
@@ -221,6 +234,9 @@ class DiskTextFile final : public TextFile {
   // A line that lies whole in the block is given where it stands there.
   int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override;
   int DoWrite(std::string_view text) override;
+  // Copies the text from the block as it stands there.
+  int DoReadText(char* buffer, std::size_t capacity, std::size_t lineCapacity, std::size_t& stored,
+                 bool& atEnd) override;
 
  private:
   // Reads the next block once the current one is used up. Returns 0 or a
@@ -255,6 +271,9 @@ class DiskTextFile final : public TextFile {
   // A line that does not lie whole in the block, gathered from the blocks.
   std::string lineBuffer_;
 };
+
+// The first CR or LF in [begin, end), or end.
+const char* FindLineEnd(const char* begin, const char* end);
 
 // Makes the text file a writer goes through; an empty maker stands for a
 // DiskTextFile. Tests bring files that fail.

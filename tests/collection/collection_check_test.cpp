@@ -157,6 +157,40 @@ TEST(CheckCollection, ChunksReadAsTheGamesOneByOne) {
   }
 }
 
+// The chunks are cut where a line ends a game, whatever ends the lines (CR
+// LF, a lone CR or LF, blanks and tabs after the result) and wherever a
+// batch's text runs out; the last chunk ends with the text, at a Ctrl-Z.
+TEST(CheckCollection, ChunksCutAtLineEndsOfEveryKind) {
+  std::string text;
+  const char* const ends[] = {"\r\n", "\r", "\n", " \t\r\n", "\t\r", "\n\r"};
+  for (int game = 1; game <= 200; ++game) {
+    std::string knights = KnightGame(1 + game % 13, game % 5 == 0 ? "*" : "1-0");
+    const std::string end = ends[game % 6];
+    for (std::size_t at = knights.find("\r\n"); at != std::string::npos;
+         at = knights.find("\r\n", at + end.size())) {
+      knights.replace(at, 2, end);
+    }
+    text += knights;
+    if (game % 40 == 0) text += "1...e5 e4 0-1" + end;
+  }
+  text += "[Event \"Cut\"]\r\n1.Nf3 Nf6\x1A 2.Ng1 1-0\r\n";
+  Transcript gameByGame;
+  const CollectionCheck expected = CheckText(text, OnThreads(1), gameByGame);
+  EXPECT_EQ(expected.games, 200);
+  EXPECT_NE(gameByGame.heard.find("Non-blank text follows last game"), std::string::npos);
+  for (std::size_t batchText = 900; batchText < 960; ++batchText) {
+    SCOPED_TRACE(batchText);
+    CheckOptions options = OnThreads(kChunkedFromWorkers + 1);
+    options.batchText = batchText;
+    Transcript chunked;
+    const CollectionCheck check = CheckText(text, options, chunked);
+    EXPECT_EQ(FirstDifference(chunked.positions, gameByGame.positions), "");
+    EXPECT_EQ(chunked.heard, gameByGame.heard);
+    EXPECT_EQ(check.gamesStored, expected.gamesStored);
+    EXPECT_EQ(check.signature, expected.signature);
+  }
+}
+
 // A game longer than the window's plies is replayed to its end; the window's
 // limit stops at ply 255, before a bad move at ply 279.
 TEST(CheckCollection, EveryPlyUnlessTheWindowsLimit) {
@@ -194,16 +228,14 @@ TEST(Fnv1a, FoldsFourLittleEndianBytes) {
   EXPECT_EQ(Fnv1aAdd(kFnvOffsetBasis, 1), 0xad2aca7747985764ULL);
 }
 
-// Chooses the games whose numbers it holds.
-class NumberFilter final : public GameFilter {
+// Chooses the games whose Round tag is a multiple of three.
+class EveryThirdRound final : public GameFilter {
  public:
-  explicit NumberFilter(std::vector<std::int64_t> numbers) : numbers_(std::move(numbers)) {}
-  bool Chooses(std::int64_t number, const GameView&) const override {
-    return std::find(numbers_.begin(), numbers_.end(), number) != numbers_.end();
+  bool Chooses(const GameView& game) const override {
+    const std::size_t at = game.text.find("[Round \"");
+    if (at == std::string_view::npos) return false;
+    return std::stoi(std::string(game.text.substr(at + 8, 6))) % 3 == 0;
   }
-
- private:
-  std::vector<std::int64_t> numbers_;
 };
 
 // A filter between the reading and the replay: the games it leaves out are
@@ -213,15 +245,14 @@ TEST(CheckCollection, AFilterReplaysOnlyTheGamesItChooses) {
   std::string text;
   std::string chosen;
   for (int game = 1; game <= 1200; ++game) {
-    const std::string one = game % 100 == 0 ? "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n\r\n"
-                                            : KnightGame(1 + game % 30, "1-0");
+    const std::string one = "[Round \"" + std::to_string(game) + "\"]\r\n" +
+                            (game % 100 == 0 ? "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n\r\n"
+                                             : KnightGame(1 + game % 30, "1-0"));
     text += one;
     if (game % 3 == 0) chosen += one;
   }
   text += "1...e5 e4 0-1\r\n";
-  std::vector<std::int64_t> thirds;
-  for (int game = 3; game <= 1200; game += 3) thirds.push_back(game);
-  const NumberFilter filter(thirds);
+  const EveryThirdRound filter;
 
   Transcript alone;
   MemoryTextFile chosenFile(chosen);

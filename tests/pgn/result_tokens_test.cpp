@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "text/text_utils.h"
+
 namespace zorvex {
 namespace {
 
@@ -67,6 +69,41 @@ TEST(IsTerminatorLine, LastWordDecides) {
     EXPECT_EQ(IsTerminatorLine(c.line, all, result, tokenLength), c.ends) << c.line;
     EXPECT_EQ(result, c.result) << c.line;
     EXPECT_EQ(tokenLength, c.tokenLength) << c.line;
+  }
+}
+
+// A line as the file holds it ends a game when the reader's blank-normalised
+// line does: the same last word decides, with tabs and blanks around it.
+TEST(LineEndsAGame, AsTheNormalisedLine) {
+  const std::string all = BuildAllTokens();
+  const char* const lines[] = {
+      "1.e4 e5 1-0",
+      "1.e4 e5\t1-0",
+      "  1-0  ",
+      "e4 \t 0-1\t",
+      "1-0\t",
+      "e4 1-0]",
+      "\t[Result \"1-0\"]",
+      "e4 1/2-1/2x",
+      "e4\t\t*",
+      "",
+      " \t ",
+      "e4 x1/2-1/2",
+      "e41/2-1/2",
+      "e4 {1-0} ",
+      "\t(DRAW)",
+      "e4 +-+ \t",
+      "1-0 e4",
+      "e4 \xBD-\xBD",
+      "34.Kg2\t1/2-1/2 ",
+  };
+  for (const char* line : lines) {
+    std::string normalised = line;
+    NormalizeBlanks(normalised);
+    ResultCode result = kNoResult;
+    std::int16_t tokenLength = 0;
+    EXPECT_EQ(LineEndsAGame(line, all), IsTerminatorLine(normalised, all, result, tokenLength))
+        << "'" << line << "'";
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -85,8 +86,14 @@ class TextFileTest : public ::testing::Test {
     return taker.lines;
   }
 
+  // The text as ReadText gives it, `piece` characters a call, split by the
+  // line rules and cut to `capacity`.
+  static std::vector<std::string> TextLines(TextFile& file, std::size_t capacity,
+                                            std::size_t piece);
+
   // The lines of the bytes in a file on disk, read line by line; reading
-  // them with the end told and taking them give the same lines.
+  // them with the end told, taking them and reading the text give the same
+  // lines.
   std::vector<std::string> LinesOf(const std::string& bytes, std::size_t capacity = kReaderLine) {
     const std::string path = Put(bytes);
     DiskTextFile file;
@@ -107,6 +114,14 @@ class TextFileTest : public ::testing::Test {
     EXPECT_EQ(ReadAllTellingTheEnd(memory, capacity), lines) << "read from memory";
     EXPECT_TRUE(memory.OpenForReading("").Ok());
     EXPECT_EQ(TakeAll(memory, capacity, 7), lines) << "taken from memory";
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{4093}, std::size_t{1} << 20}) {
+      DiskTextFile text;
+      EXPECT_TRUE(text.OpenForReading(path).Ok());
+      EXPECT_EQ(TextLines(text, capacity, piece), lines) << "read as text, " << piece;
+      MemoryTextFile inMemory(bytes);
+      EXPECT_TRUE(inMemory.OpenForReading("").Ok());
+      EXPECT_EQ(TextLines(inMemory, capacity, piece), lines) << "from memory, " << piece;
+    }
     return lines;
   }
 
@@ -185,6 +200,59 @@ Lines ReferenceLines(const std::string& bytes) {
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> TextFileTest::TextLines(TextFile& file, std::size_t capacity,
+                                                 std::size_t piece) {
+  std::string text;
+  std::string buffer(piece, '\0');
+  for (std::size_t n = 0; (n = file.ReadText(buffer.data(), piece, kReaderLine)) > 0;) {
+    text.append(buffer, 0, n);
+  }
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.Failure().Code(), 0);
+  Lines lines = ReferenceLines(text);
+  for (std::string& line : lines) line.resize(std::min(line.size(), capacity));
+  return lines;
+}
+
+// A medium that holds lines, not characters: its text is read line by line.
+class LinesMedium final : public TextFile {
+ public:
+  explicit LinesMedium(Lines lines) : lines_(std::move(lines)) {}
+
+ protected:
+  int DoOpenForReading(const std::string&, bool& empty) override {
+    next_ = 0;
+    empty = lines_.empty();
+    return 0;
+  }
+  int DoCreateForWriting(const std::string&) override { return kIONotOpenForOutput; }
+  int DoClose() override { return 0; }
+  int DoReadLine(std::size_t capacity, std::string_view& line, bool& atEnd) override {
+    line = std::string_view(lines_[next_++]).substr(0, capacity);
+    atEnd = next_ >= lines_.size();
+    return 0;
+  }
+  int DoWrite(std::string_view) override { return kIONotOpenForOutput; }
+
+ private:
+  Lines lines_;
+  std::size_t next_ = 0;
+};
+
+// Its text is its lines, each cut to the reader's line and ended by an LF, as
+// many as fit a call whole.
+TEST_F(TextFileTest, TheTextOfAMediumThatHoldsLines) {
+  const std::string longLine(kReaderLine + 10, 'w');
+  const Lines lines = {"a", "", "b b", longLine, "c", ""};
+  for (const std::size_t piece : {kReaderLine + 1, kReaderLine + 5, std::size_t{1} << 20}) {
+    LinesMedium file(lines);
+    EXPECT_TRUE(file.OpenForReading("").Ok());
+    EXPECT_EQ(TextLines(file, kReaderLine, piece),
+              (Lines{"a", "", "b b", longLine.substr(0, kReaderLine), "c", ""}))
+        << piece;
+  }
 }
 
 TEST_F(TextFileTest, AgreesWithACharacterByCharacterSplit) {
