@@ -15,6 +15,8 @@ packages=(
   xvfb xauth
   clang-format clang-tidy
   desktop-file-utils appstream groff-base
+  # the Debian package: CPack's DEB generator, its dependencies and its checks
+  dpkg-dev fakeroot file lintian
   # the yardstick of scripts/cli_figures.sh
   pgn-extract
 )

@@ -6,6 +6,8 @@
 # second, optimised build checks that the program and the benchmarks build
 # cleanly, and each benchmark runs once. Each fuzz target runs briefly from
 # its seeds (scripts/fuzz.sh --check, which installs clang and libFuzzer).
+# Last, the Debian package is built (scripts/package.sh) and checked, unpacked
+# and through lintian (tests/install/package_test.sh).
 # Needs no display: Qt tests use the offscreen platform or Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,3 +93,8 @@ cmake --build build/portable -j "$jobs" \
 for folder in tests/ui/qt tests/cli/qt; do
   ctest --test-dir "build/portable/$folder" --output-on-failure -j "$jobs" </dev/null
 done
+
+# The Debian package from a Release build with Debian's build flags: its
+# control fields and files, lintian, and the programs unpacked from it.
+PACKAGE_BUILD_JOBS=$jobs bash scripts/package.sh -DZORVEX_WERROR=ON
+bash tests/install/package_test.sh build/package/zorvex_*.deb
