@@ -20,6 +20,41 @@ bool OnBoundary(std::string_view text, std::size_t p) {
 constexpr std::string_view kFiles = "abcdefgh";
 constexpr std::string_view kKnightFiles = "abcfgh";
 
+// The end of the line that holds position p: its CR, or the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t p) {
+  const std::size_t cr = text.find('\r', p);
+  return cr == std::string_view::npos ? text.size() : cr;
+}
+
+// Where a tag's scan stands: before the quoted value, inside it, after it.
+enum class TagPart { Name, Value, AfterValue };
+
+// The position just after the closing "]" of the tag whose "[" stands at p,
+// or 0 when it does not close within its lines.
+std::size_t ClosingBracketEnd(std::string_view text, std::size_t p) {
+  TagPart part = TagPart::Name;
+  int lines = 1;
+  for (std::size_t q = p + 1; q < text.size(); ++q) {
+    const char c = text[q];
+    if (part == TagPart::Value) {
+      if (c == '\\') {
+        ++q;
+      } else if (c == '"') {
+        part = TagPart::AfterValue;
+      }
+    } else if (c == ']') {
+      return q + 1;
+    } else if (c == '"') {
+      part = TagPart::Value;
+    }
+    if (c == '\r' &&
+        (part == TagPart::AfterValue || At(text, q + 1) == '[' || ++lines > kTagLinesMax)) {
+      break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
@@ -36,12 +71,40 @@ bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
   return false;
 }
 
-std::ptrdiff_t FindMoveOneOffset(std::string_view text) {
-  for (std::size_t p = text.find('1'); p != std::string_view::npos; p = text.find('1', p + 1)) {
-    const char next = At(text, p + 1);
-    if ((next == ' ' || next == '.') && LooksLikeFirstMove(text, p)) {
-      return static_cast<std::ptrdiff_t>(p);
+std::size_t TagLineEnd(std::string_view text, std::size_t p) {
+  for (;;) {
+    const std::size_t end = ClosingBracketEnd(text, p);
+    if (end == 0) return LineEnd(text, p);
+    // Another tag on the same line belongs to this tag line.
+    if (At(text, end) == '[') {
+      p = end;
+    } else if (At(text, end) == ' ' && At(text, end + 1) == '[') {
+      p = end + 1;
+    } else {
+      return end;
     }
+  }
+}
+
+std::ptrdiff_t FindMoveOneOffset(std::string_view text) {
+  std::size_t from = 0;
+  // The first "1" at or after `from`.
+  std::size_t one = text.find('1');
+  while (from < text.size()) {
+    if (text[from] == '[' && (from == 0 || text[from - 1] == '\r')) {
+      from = TagLineEnd(text, from);
+      continue;
+    }
+    if (one < from) one = text.find('1', from);
+    if (one == std::string_view::npos) return -1;
+    const std::size_t end = LineEnd(text, from);
+    for (; one < end; one = text.find('1', one + 1)) {
+      const char next = At(text, one + 1);
+      if ((next == ' ' || next == '.') && LooksLikeFirstMove(text, one)) {
+        return static_cast<std::ptrdiff_t>(one);
+      }
+    }
+    from = end + 1;
   }
   return -1;
 }
