@@ -103,11 +103,20 @@ void RecordMadeMove(Position& pos) {
   CastlingFlags& flags = pos.FlagsOf(move.side);
   const int back = move.side == kWhite ? 1 : 8;
   if (move.piece == kCastlingMove) flags.castled = true;
+  const CastlingRooks& rooks = pos.RooksOf(move.side);
   if (move.piece == kRook && !flags.castled && move.fromRank == back) {
-    if (move.fromFile == 1) flags.aRookMoved = true;
-    if (move.fromFile == 8) flags.hRookMoved = true;
+    if (move.fromFile == rooks.queenSide) flags.aRookMoved = true;
+    if (move.fromFile == rooks.kingSide) flags.hRookMoved = true;
   }
   if (move.piece == kKing) flags.kingMoved = true;
+  // In Chess960 a rook taken on its square takes its right along, as the
+  // castling there looks for the rook by its file.
+  if (pos.chess960 && move.capture && move.toRank == (move.side == kWhite ? 8 : 1)) {
+    const Colour opponent = Opponent(move.side);
+    CastlingFlags& theirs = pos.FlagsOf(opponent);
+    if (move.toFile == pos.RooksOf(opponent).queenSide) theirs.aRookMoved = true;
+    if (move.toFile == pos.RooksOf(opponent).kingSide) theirs.hRookMoved = true;
+  }
   if (pos.history && pos.plyCount >= 1 && pos.plyCount <= kHistorySize) {
     pos.history[pos.plyCount - 1] = move;
   }
