@@ -38,6 +38,21 @@ void MoveSquare(Position& pos, int fromFile, int toFile, int rank) {
   pos.At(fromFile, rank) = BoardSquare{};
 }
 
+// Chess960's castling: both pieces are lifted before either is put down, as
+// each may end on the other's square or stay on its own.
+void PlaceCastling960(Position& pos) {
+  const Move& move = pos.move;
+  const bool kingSide = move.castling == kKingSide;
+  const int rookFile =
+      kingSide ? pos.RooksOf(move.side).kingSide : pos.RooksOf(move.side).queenSide;
+  const BoardSquare king = pos.At(move.fromFile, move.fromRank);
+  const BoardSquare rook = pos.At(rookFile, move.fromRank);
+  pos.At(move.fromFile, move.fromRank) = BoardSquare{};
+  pos.At(rookFile, move.fromRank) = BoardSquare{};
+  pos.At(move.toFile, move.toRank) = king;
+  pos.At(kingSide ? 6 : 4, move.toRank) = rook;
+}
+
 int KingIndex(Colour c) { return c == kBlack ? 1 : 0; }
 
 // The square index of the king of `colour` when the kings' memo tells that
@@ -152,12 +167,16 @@ void Position::MakeMove() {
   } else {
     ClearEnPassantMarks(board);
   }
-  BoardSquare& origin = At(move.fromFile, move.fromRank);
-  At(move.toFile, move.toRank) = origin;
-  origin.piece = kNoPiece;
-  origin.colour = kNoColour;
-  if (move.castling == kKingSide) MoveSquare(*this, 8, 6, move.toRank);
-  if (move.castling == kQueenSide) MoveSquare(*this, 1, 4, move.toRank);
+  if (move.piece == kCastlingMove && chess960) {
+    PlaceCastling960(*this);
+  } else {
+    BoardSquare& origin = At(move.fromFile, move.fromRank);
+    At(move.toFile, move.toRank) = origin;
+    origin.piece = kNoPiece;
+    origin.colour = kNoColour;
+    if (move.castling == kKingSide) MoveSquare(*this, 8, 6, move.toRank);
+    if (move.castling == kQueenSide) MoveSquare(*this, 1, 4, move.toRank);
+  }
   int markedSquare = -1;
   if (pawn) {
     if (std::abs(move.toRank - move.fromRank) == 2) {
