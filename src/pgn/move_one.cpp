@@ -29,9 +29,9 @@ std::size_t LineEnd(std::string_view text, std::size_t p) {
 // Where a tag's scan stands: before the quoted value, inside it, after it.
 enum class TagPart { Name, Value, AfterValue };
 
-// The position just after the closing "]" of the tag whose "[" stands at p,
-// or 0 when it does not close within its lines.
-std::size_t ClosingBracketEnd(std::string_view text, std::size_t p) {
+}  // namespace
+
+std::size_t TagEnd(std::string_view text, std::size_t p) {
   TagPart part = TagPart::Name;
   int lines = 1;
   for (std::size_t q = p + 1; q < text.size(); ++q) {
@@ -55,8 +55,6 @@ std::size_t ClosingBracketEnd(std::string_view text, std::size_t p) {
   return 0;
 }
 
-}  // namespace
-
 bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
   const char c2 = At(text, p + 2);
   const char c3 = At(text, p + 3);
@@ -73,7 +71,7 @@ bool LooksLikeFirstMove(std::string_view text, std::size_t p) {
 
 std::size_t TagLineEnd(std::string_view text, std::size_t p) {
   for (;;) {
-    const std::size_t end = ClosingBracketEnd(text, p);
+    const std::size_t end = TagEnd(text, p);
     if (end == 0) return LineEnd(text, p);
     // Another tag on the same line belongs to this tag line.
     if (At(text, end) == '[') {

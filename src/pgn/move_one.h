@@ -28,6 +28,10 @@ bool LooksLikeFirstMove(std::string_view text, std::size_t p);
 // The most lines one tag runs over when it is broken.
 inline constexpr int kTagLinesMax = 4;
 
+// The position just after the closing "]" of the one tag whose "[" stands at
+// p, as TagLineEnd finds it, or 0 when the tag does not close.
+std::size_t TagEnd(std::string_view text, std::size_t p);
+
 // The end of the tag line whose "[" stands at p: the position just after its
 // closing "]", the first one outside the double quotes of its value (a
 // backslash in the value escapes a quote), and after the blank and further
