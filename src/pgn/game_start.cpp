@@ -143,9 +143,9 @@ StartTags ReadStartTags(std::string_view text) {
       TakeTag(text, p, end, tags);
       tags.end = end;
       p = end;
-      if (At(text, p) == ' ' && At(text, p + 1) == '[') {
-        ++p;
-      } else if (At(text, p) == '\r') {
+      // Another tag on the line, or the next line; otherwise the moves
+      // follow on this one.
+      if ((At(text, p) == ' ' && At(text, p + 1) == '[') || At(text, p) == '\r') {
         ++p;
       } else if (p < text.size()) {
         break;
