@@ -18,14 +18,6 @@ std::size_t LineEnd(std::string_view text, std::size_t p) {
   return cr == std::string_view::npos ? text.size() : cr;
 }
 
-bool SameName(std::string_view name, std::string_view wanted) {
-  if (name.size() != wanted.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (AsciiUpper(name[i]) != AsciiUpper(wanted[i])) return false;
-  }
-  return true;
-}
-
 // Takes the name and value of the tag in text[begin, end) (its "[" at
 // begin) into tags when it is one of theirs.
 void TakeTag(std::string_view text, std::size_t begin, std::size_t end, StartTags& tags) {
@@ -35,8 +27,8 @@ void TakeTag(std::string_view text, std::size_t begin, std::size_t end, StartTag
     ++at;
   }
   const std::string_view name = text.substr(nameStart, at - nameStart);
-  const bool fen = SameName(name, "FEN");
-  const bool variant = SameName(name, "Variant");
+  const bool fen = name == "FEN";
+  const bool variant = name == "Variant";
   if ((!fen || tags.hasFen) && (!variant || tags.hasVariant)) return;
   while (at < end && (text[at] == ' ' || text[at] == '\r')) ++at;
   std::size_t valueEnd = at;
@@ -135,6 +127,11 @@ std::string Normalized(std::string_view variant) {
 
 StartTags ReadStartTags(std::string_view text) {
   StartTags tags;
+  // Nearly every game has neither tag: two quick searches tell.
+  if (text.find("[FEN") == std::string_view::npos &&
+      text.find("[Variant") == std::string_view::npos) {
+    return tags;
+  }
   std::size_t p = 0;
   while (p < text.size()) {
     if (text[p] == '[') {

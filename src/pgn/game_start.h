@@ -21,14 +21,16 @@ namespace zorvex {
 // The tags that decide a game's start, read from its tag lines: the lines at
 // the start of its text that begin with "[" (several tags may share one,
 // and a tag may be broken over lines as move_one.h describes), with whole
-// comment lines ("{...}") among them. The first tag of each name counts.
+// comment lines ("{...}") among them. The first tag of each name counts;
+// names are compared as written, as tag names are.
 struct StartTags {
   bool hasFen = false;
   std::string_view fen;
   bool hasVariant = false;
   std::string_view variant;
   // The position just after the last tag line's closing "]" (or its end,
-  // when it does not close); 0 when the text begins with no tag line.
+  // when it does not close); 0 when the text begins with no tag line, and
+  // for a text that holds neither tag anywhere.
   std::size_t end = 0;
 };
 

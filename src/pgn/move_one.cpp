@@ -1,5 +1,6 @@
 #include "pgn/move_one.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace zorvex {
@@ -29,9 +30,30 @@ std::size_t LineEnd(std::string_view text, std::size_t p) {
 // Where a tag's scan stands: before the quoted value, inside it, after it.
 enum class TagPart { Name, Value, AfterValue };
 
+// TagEnd for the usual tag, '[Name "value"]' within its line with no
+// backslash in its value: the position after its "]", or 0 when the tag is
+// not of that form. A few searches of the processor's fast kind instead of a
+// look at every character.
+std::size_t PlainTagEnd(std::string_view text, std::size_t p) {
+  const char* const begin = text.data();
+  const char* const end = begin + LineEnd(text, p);
+  const auto find = [end](const char* from, char c) {
+    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+  };
+  const char* const open = find(begin + p + 1, '"');
+  if (open == nullptr) return 0;
+  const char* const close = find(open + 1, '"');
+  if (close == nullptr || close + 1 == end || close[1] != ']') return 0;
+  const char* const bracket = find(begin + p + 1, ']');
+  const char* const backslash = find(open + 1, '\\');
+  if (bracket != close + 1 || (backslash != nullptr && backslash < close)) return 0;
+  return static_cast<std::size_t>(close + 2 - begin);
+}
+
 }  // namespace
 
 std::size_t TagEnd(std::string_view text, std::size_t p) {
+  if (const std::size_t end = PlainTagEnd(text, p); end != 0) return end;
   TagPart part = TagPart::Name;
   int lines = 1;
   for (std::size_t q = p + 1; q < text.size(); ++q) {
