@@ -192,6 +192,10 @@ GameStart StartOfGame(std::string_view text) {
 std::ptrdiff_t FindMovesStart(std::string_view text) {
   const StartTags tags = ReadStartTags(text);
   if (!tags.hasFen) return FindMoveOneOffset(text);
+  // The moves never begin after the result token, which a tag that does not
+  // close may hold.
+  const std::size_t lastBlank = text.find_last_of(" \r");
+  const std::size_t resultToken = lastBlank == std::string_view::npos ? 0 : lastBlank + 1;
   FenPosition fen;
   std::string reason;
   const bool other = tags.hasVariant && RulesOfVariant(tags.variant) == GameRules::OtherVariant;
@@ -200,13 +204,10 @@ std::ptrdiff_t FindMovesStart(std::string_view text) {
     const std::ptrdiff_t moves =
         FindMoveNumber(text, tags.end, fen.moveNumber, fen.side, onlyResult);
     if (moves >= 0) return moves;
-    if (onlyResult) {
-      const std::size_t lastBlank = text.find_last_of(" \r");
-      return lastBlank == std::string_view::npos ? 0 : static_cast<std::ptrdiff_t>(lastBlank + 1);
-    }
+    if (onlyResult) return static_cast<std::ptrdiff_t>(resultToken);
     if (!other) return -1;
   }
-  return static_cast<std::ptrdiff_t>(AfterTags(text, tags.end));
+  return static_cast<std::ptrdiff_t>(std::min(AfterTags(text, tags.end), resultToken));
 }
 
 bool SetUpGameStart(Position& position, std::string_view text, GameStart& start,

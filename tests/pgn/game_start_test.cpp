@@ -91,6 +91,9 @@ TEST(FindMovesStart, AtTheFirstMoveNumberThatIsTheFens) {
       {FenTag("8/8/8 w - - 0 1") + "1.e4 *", "1.e4 *"},
       {"[Variant \"Three-check\"]\r" + FenTag(std::string(kInitial) + " 3+3") + "1.e4 *", "1.e4 *"},
       {"[Variant \"Atomic\"]\r" + FenTag("4k3/8/8/8/8/8/4P3/4K3 w - - 0 23") + "1.e4 *", "1.e4 *"},
+      // A FEN tag that does not close holds the result token: no moves.
+      {"[Event \"x\"]\r[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 x O-O b8a8 *", "*"},
+      {"[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\" *", "*"},
   };
   for (const Case& c : cases) {
     const std::ptrdiff_t at = FindMovesStart(c.text);
