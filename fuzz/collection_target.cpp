@@ -65,21 +65,28 @@ const KeyWeights& Weights() {
 }
 
 // The window's reading replayed game by game from its stored games, each
-// position's colour and key from its whole snapshot.
+// position's colour and key from its whole snapshot, the start of a game set
+// up from a FEN first.
 CollectionCheck CheckStoredGames(const GameStore& games) {
   CollectionCheck check;
   check.signature = kFnvOffsetBasis;
   ErrorReporterScope reporter;
   const KeyWeights& weights = Weights();
   GameReplayer replayer;
+  const auto fold = [&](const Position& position) {
+    BoardSnapshot board;
+    position.CopyBoard(true, board);
+    check.signature = Fnv1aAdd(check.signature, ColourOfPosition(board));
+    check.signature =
+        Fnv1aAdd(check.signature, static_cast<std::uint32_t>(PositionKey(weights, board)));
+  };
   for (std::int64_t k = 1; k <= games.Count(); ++k) {
-    const ReplayOutcome outcome = replayer.Replay(kMaxReplayPlies, games.Game(k));
-    for (std::int16_t ply = 0; ply < outcome.playedPlies; ++ply) {
-      const BoardSnapshot& board = replayer.Snapshots()[static_cast<std::size_t>(ply)];
-      check.signature = Fnv1aAdd(check.signature, ColourOfPosition(board));
-      check.signature =
-          Fnv1aAdd(check.signature, static_cast<std::uint32_t>(PositionKey(weights, board)));
-    }
+    const ReplayOutcome outcome = replayer.ReplayEach(
+        kMaxReplayPlies, games.Game(k),
+        [&](const GameStart& start, const Position& position) {
+          if (start.setUp) fold(position);
+        },
+        [&](std::int16_t, const Position& position) { fold(position); });
     check.plies += outcome.playedPlies;
     check.bad += outcome.ok ? 0 : 1;
     ++check.games;

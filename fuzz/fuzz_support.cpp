@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "collection/game_store.h"
-#include "pgn/move_one.h"
+#include "pgn/game_start.h"
 #include "pgn/result_tokens.h"
 #include "program/halt.h"
 #include "program/termination.h"
@@ -161,12 +161,13 @@ const char* BrokenStoredForm(const GameView& record) {
   if (text.find(" .") != std::string_view::npos || text.find(". ") != std::string_view::npos) {
     return "a blank next to a dot is left";
   }
-  if (record.moveOneOffset < 0 || record.moveOneOffset != FindMoveOne(text)) {
-    return "moveOneOffset is not where move 1 is found";
+  if (record.moveOneOffset < 0 || record.moveOneOffset != FindMovesStart(text)) {
+    return "moveOneOffset is not where the moves are found to begin";
   }
   const std::int32_t tokenLength =
       static_cast<std::int32_t>(text.size()) - record.moveOneOffset - record.moveTextLength - 1;
-  if (record.moveTextLength < 0 ||
+  // -1: a game set up from a FEN without moves.
+  if (record.moveTextLength < -1 ||
       !EndsWithItsToken(record, static_cast<std::size_t>(tokenLength))) {
     return "moveTextLength does not end before the result token";
   }

@@ -97,7 +97,7 @@ std::string ScratchPath(std::string_view name);
 // The first rule of the stored form that the record breaks, or nullptr: at
 // most MaxGameText characters; non-empty blank-normalised lines joined by a
 // single CR; no " ." or ". "; ending with the result token of its result;
-// moveOneOffset from FindMoveOne and moveTextLength to the blank before the
+// moveOneOffset from FindMovesStart and moveTextLength to the blank before the
 // token.
 const char* BrokenStoredForm(const GameView& record);
 

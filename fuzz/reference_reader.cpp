@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "collection/game_store.h"
-#include "pgn/move_one.h"
+#include "pgn/game_start.h"
 #include "pgn/result_tokens.h"
 
 namespace zorvex::fuzz {
@@ -115,7 +115,7 @@ class Reading {
   void Store(std::string text, const ResultToken& token) {
     ReplaceEvery(text, " .", ".");
     ReplaceEvery(text, ". ", ".");
-    const std::int16_t moveOne = FindMoveOne(text);
+    const auto moveOne = static_cast<std::int16_t>(FindMovesStart(text));
     if (moveOne < 0) {
       Place();
       Notice("Move 1 not found");

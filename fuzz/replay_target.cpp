@@ -28,6 +28,22 @@ struct ReplayAreas {
   std::vector<BoardSnapshot> snapshots;
 };
 
+// The message of a failed replay begins as its kind of failure says.
+bool NamesItsFailure(const ReplayOutcome& outcome) {
+  const std::string& message = outcome.message;
+  switch (outcome.failure) {
+    case ReplayFailure::BadMove:
+      return message.rfind("Bad move: (", 0) == 0 && message.back() == ')';
+    case ReplayFailure::BadPosition:
+      return message.rfind("Bad FEN (", 0) == 0;
+    case ReplayFailure::OtherVariant:
+      return message.rfind("Variant not replayed: ", 0) == 0;
+    case ReplayFailure::None:
+      break;
+  }
+  return false;
+}
+
 void CheckOutcome(const ReplayOutcome& outcome, const Position& position) {
   if (outcome.plyCount > kMaxReplayPlies || outcome.playedPlies > outcome.plyCount ||
       outcome.playedPlies < 0) {
@@ -36,8 +52,7 @@ void CheckOutcome(const ReplayOutcome& outcome, const Position& position) {
   if (outcome.ok != (outcome.playedPlies == outcome.plyCount) && outcome.plyCount > 0) {
     Fault("the replay's answer and its played plies disagree");
   }
-  if (!outcome.ok &&
-      (outcome.message.rfind("Bad move: (", 0) != 0 || outcome.message.back() != ')')) {
+  if (!outcome.ok && !NamesItsFailure(outcome)) {
     Fault("a failed replay without its message: " + outcome.message);
   }
   if (const char* broken = position.BrokenInvariant())

@@ -112,11 +112,21 @@ struct Move {
   std::array<char, 3> annotation{' ', ' ', ' '};
 };
 
+// The files (1..8) of the rooks a side castles with: a and h in the standard
+// game, any two files around the king in Chess960.
+struct CastlingRooks {
+  std::int16_t queenSide = 1;
+  std::int16_t kingSide = 8;
+};
+
 struct CastlingFlags {
   bool castled = false;
   bool kingMoved = false;
-  bool aRookMoved = false;  // the rook has left a1 (White) or a8 (Black)
-  bool hRookMoved = false;  // the rook has left h1 (White) or h8 (Black)
+  // The rook of the queen's wing has left its square (a1 or a8 but in
+  // Chess960), or was never there to castle with.
+  bool aRookMoved = false;
+  // The same for the rook of the king's wing (h1 or h8 but in Chess960).
+  bool hRookMoved = false;
 };
 
 struct Attacker {

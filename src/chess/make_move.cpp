@@ -38,6 +38,21 @@ void MoveSquare(Position& pos, int fromFile, int toFile, int rank) {
   pos.At(fromFile, rank) = BoardSquare{};
 }
 
+// Chess960's castling: both pieces are lifted before either is put down, as
+// each may end on the other's square or stay on its own.
+void PlaceCastling960(Position& pos) {
+  const Move& move = pos.move;
+  const bool kingSide = move.castling == kKingSide;
+  const int rookFile =
+      kingSide ? pos.RooksOf(move.side).kingSide : pos.RooksOf(move.side).queenSide;
+  const BoardSquare king = pos.At(move.fromFile, move.fromRank);
+  const BoardSquare rook = pos.At(rookFile, move.fromRank);
+  pos.At(move.fromFile, move.fromRank) = BoardSquare{};
+  pos.At(rookFile, move.fromRank) = BoardSquare{};
+  pos.At(move.toFile, move.toRank) = king;
+  pos.At(kingSide ? 6 : 4, move.toRank) = rook;
+}
+
 int KingIndex(Colour c) { return c == kBlack ? 1 : 0; }
 
 // The square index of the king of `colour` when the kings' memo tells that
@@ -103,11 +118,20 @@ void RecordMadeMove(Position& pos) {
   CastlingFlags& flags = pos.FlagsOf(move.side);
   const int back = move.side == kWhite ? 1 : 8;
   if (move.piece == kCastlingMove) flags.castled = true;
+  const CastlingRooks& rooks = pos.RooksOf(move.side);
   if (move.piece == kRook && !flags.castled && move.fromRank == back) {
-    if (move.fromFile == 1) flags.aRookMoved = true;
-    if (move.fromFile == 8) flags.hRookMoved = true;
+    if (move.fromFile == rooks.queenSide) flags.aRookMoved = true;
+    if (move.fromFile == rooks.kingSide) flags.hRookMoved = true;
   }
   if (move.piece == kKing) flags.kingMoved = true;
+  // In Chess960 a rook taken on its square takes its right along, as the
+  // castling there looks for the rook by its file.
+  if (pos.chess960 && move.capture && move.toRank == (move.side == kWhite ? 8 : 1)) {
+    const Colour opponent = Opponent(move.side);
+    CastlingFlags& theirs = pos.FlagsOf(opponent);
+    if (move.toFile == pos.RooksOf(opponent).queenSide) theirs.aRookMoved = true;
+    if (move.toFile == pos.RooksOf(opponent).kingSide) theirs.hRookMoved = true;
+  }
   if (pos.history && pos.plyCount >= 1 && pos.plyCount <= kHistorySize) {
     pos.history[pos.plyCount - 1] = move;
   }
@@ -143,12 +167,16 @@ void Position::MakeMove() {
   } else {
     ClearEnPassantMarks(board);
   }
-  BoardSquare& origin = At(move.fromFile, move.fromRank);
-  At(move.toFile, move.toRank) = origin;
-  origin.piece = kNoPiece;
-  origin.colour = kNoColour;
-  if (move.castling == kKingSide) MoveSquare(*this, 8, 6, move.toRank);
-  if (move.castling == kQueenSide) MoveSquare(*this, 1, 4, move.toRank);
+  if (move.piece == kCastlingMove && chess960) {
+    PlaceCastling960(*this);
+  } else {
+    BoardSquare& origin = At(move.fromFile, move.fromRank);
+    At(move.toFile, move.toRank) = origin;
+    origin.piece = kNoPiece;
+    origin.colour = kNoColour;
+    if (move.castling == kKingSide) MoveSquare(*this, 8, 6, move.toRank);
+    if (move.castling == kQueenSide) MoveSquare(*this, 1, 4, move.toRank);
+  }
   int markedSquare = -1;
   if (pawn) {
     if (std::abs(move.toRank - move.fromRank) == 2) {

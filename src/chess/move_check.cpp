@@ -2,6 +2,7 @@
 // makes it. There is no move generator: every search works backwards from the
 // target square for pieces of the named kind.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -285,8 +286,79 @@ void CheckPieceMove(Position& pos) {
   move.error = result.error;
 }
 
+// The file of the king of `side` on its back rank, or 0.
+std::int16_t KingFileOnBackRank(Position& pos, Colour side, std::int16_t back) {
+  const Square hint = pos.KingSquareOf(side);
+  if (hint.rank == back && OnBoard(hint.file, back) && pos.At(hint.file, back).Holds(kKing, side)) {
+    return hint.file;
+  }
+  for (std::int16_t file = 1; file <= 8; ++file) {
+    if (pos.At(file, back).Holds(kKing, side)) return file;
+  }
+  return 0;
+}
+
+// Chess960: king and rook end where they end in the standard game's
+// castling, from wherever they start. Each square between a piece's start
+// and its end, both included, is empty but for the king and that rook; the
+// king is not in check and passes no attacked square, the one it ends on
+// looked at with the rook already moved.
+void CheckCastling960(Position& pos) {
+  Move& move = pos.move;
+  const Colour side = move.side;
+  const std::int16_t back = side == kWhite ? 1 : 8;
+  const bool kingSide = move.castling == kKingSide;
+  const std::int16_t kingFile = KingFileOnBackRank(pos, side, back);
+  const std::int16_t rookFile = kingSide ? pos.RooksOf(side).kingSide : pos.RooksOf(side).queenSide;
+  const std::int16_t kingTo = kingSide ? 7 : 3;
+  const std::int16_t rookTo = kingSide ? 6 : 4;
+  move.fromFile = kingFile;
+  move.fromRank = back;
+  move.toFile = kingTo;
+  move.toRank = back;
+
+  const CastlingFlags& flags = pos.FlagsOf(side);
+  if (flags.castled || flags.kingMoved || (kingSide ? flags.hRookMoved : flags.aRookMoved) ||
+      kingFile == 0 || (rookFile > kingFile) != kingSide ||
+      !pos.At(rookFile, back).Holds(kRook, side)) {
+    return Fail(move, kCastlingRightLost);
+  }
+  const auto clear = [&](int from, int to) {
+    for (int file = std::min(from, to); file <= std::max(from, to); ++file) {
+      if (file != kingFile && file != rookFile && pos.At(file, back).HoldsPiece()) return false;
+    }
+    return true;
+  };
+  if (!clear(kingFile, kingTo) || !clear(rookFile, rookTo)) {
+    return Fail(move, kCastlingPathOccupied);
+  }
+  if (pos.IsKingAttacked(false, side)) return Fail(move, kOwnKingAttacked);
+
+  const auto kept = pos.board;
+  const BoardSquare king = pos.At(kingFile, back);
+  const BoardSquare rook = pos.At(rookFile, back);
+  const int step = kingTo > kingFile ? +1 : -1;
+  bool attacked = false;
+  for (int file = kingFile == kingTo ? kingTo : kingFile + step; !attacked; file += step) {
+    pos.board = kept;
+    pos.At(kingFile, back) = BoardSquare{};
+    if (file == kingTo) {
+      pos.At(rookFile, back) = BoardSquare{};
+      pos.At(rookTo, back) = rook;
+    }
+    pos.At(file, back) = king;
+    pos.KingSquareOf(side) = {static_cast<std::int16_t>(file), back};
+    attacked = pos.IsKingAttacked(false, side);
+    if (file == kingTo) break;
+  }
+  pos.board = kept;
+  pos.KingSquareOf(side) = {kingFile, back};
+  if (attacked) Fail(move, kCastlingThroughAttack);
+}
+
 // The king and rook are not looked for: the four castling flags stand for them.
 void CheckCastling(Position& pos) {
+  if (pos.chess960) return CheckCastling960(pos);
   Move& move = pos.move;
   const Colour side = move.side;
   const std::int16_t back = side == kWhite ? 1 : 8;

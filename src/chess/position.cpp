@@ -29,6 +29,8 @@ void Position::Reset() {
   move.invalid = false;
   kingSquare = {};
   castlingFlags = {};
+  castlingRooks = {};
+  chess960 = false;
   board = {};
   for (int file = 1; file <= 8; ++file) {
     At(file, 2) = {kPawn, kWhite, 0};
@@ -38,6 +40,30 @@ void Position::Reset() {
   }
   // Neither king is attacked in the initial position.
   kingMemo = {board, {Square{5, 1}, Square{5, 8}}, {false, false}, true, -1};
+}
+
+void Position::SetUp(const FenPosition& fen, bool withChess960) {
+  plyCount = fen.side == kBlack ? 1 : 0;
+  move.error = kNoMoveError;
+  move.invalid = false;
+  board = fen.board;
+  chess960 = withChess960;
+  for (const Colour side : {kWhite, kBlack}) {
+    const std::size_t s = side == kBlack ? 1 : 0;
+    const CastlingRooks& rights = fen.rooks[s];
+    castlingFlags[s] = {false, false, rights.queenSide == 0, rights.kingSide == 0};
+    castlingRooks[s] = {rights.queenSide != 0 ? rights.queenSide : std::int16_t{1},
+                        rights.kingSide != 0 ? rights.kingSide : std::int16_t{8}};
+    kingSquare[s] = {};
+    for (int i = 0; i < 64; ++i) {
+      if (board[i].Holds(kKing, side)) {
+        kingSquare[s] = {static_cast<std::int16_t>(FileOfIndex(i)),
+                         static_cast<std::int16_t>(RankOfIndex(i))};
+      }
+    }
+  }
+  // Nothing is known of the kings until a move is made.
+  kingMemo = {};
 }
 
 void Position::GetCandidates(std::int16_t& count, CandidateList& list) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The one chess position the program works on: board, castling state, the move
-// being read and checked, and the moves made since the last reset. Only the
-// standard game from the standard initial position, White moving first.
+// being read and checked, and the moves made since the last reset. The
+// standard game from the standard initial position, White moving first, or
+// from a position set up from a FEN, with Chess960's castling where asked.
 //
 // A move is handled in three steps: ParseMove reads a token into `move`,
 // CheckMove validates it and finds the moving piece, MakeMove plays it. A
@@ -18,6 +19,7 @@
 #include "chess/board_geometry.h"
 #include "chess/board_snapshot.h"
 #include "chess/chess_types.h"
+#include "chess/fen.h"
 
 namespace zorvex {
 
@@ -37,9 +39,13 @@ class Position {
 
   // Allocates the history (reporting 5010 when it cannot) and resets.
   void Initialize();
-  // The initial position, White to move; history, candidates and most of
-  // `move` are left as they are.
+  // The initial position, White to move, castling as in the standard game;
+  // history, candidates and most of `move` are left as they are.
   void Reset();
+  // The position read from a FEN, as Reset leaves the rest; with chess960
+  // the sides castle by the rules of Chess960 with the rooks of its rights.
+  // Black to move starts with plyCount 1.
+  void SetUp(const FenPosition& fen, bool chess960);
 
   // Reads one token (cut to 8 characters) into `move` without looking at the
   // board; false exactly when the token is unreadable (move.error 1).
@@ -83,6 +89,7 @@ class Position {
   const BoardSquare& At(int file, int rank) const { return board[SquareIndex(file, rank)]; }
   CastlingFlags& FlagsOf(Colour c) { return castlingFlags[c == kBlack ? 1 : 0]; }
   const CastlingFlags& FlagsOf(Colour c) const { return castlingFlags[c == kBlack ? 1 : 0]; }
+  const CastlingRooks& RooksOf(Colour c) const { return castlingRooks[c == kBlack ? 1 : 0]; }
   Square& KingSquareOf(Colour c) { return kingSquare[c == kBlack ? 1 : 0]; }
 
   // The first broken invariant of a position reached by play (one king per
@@ -100,6 +107,10 @@ class Position {
   CandidateList candidates{};
   std::array<BoardSquare, 64> board{};
   std::array<CastlingFlags, 2> castlingFlags{};  // White, Black
+  std::array<CastlingRooks, 2> castlingRooks{};  // White, Black
+  // Castling moves king and rook to the squares of the standard game's
+  // castling from wherever they stand (Chess960).
+  bool chess960 = false;
   Move move{};
   std::string moveText;
   std::array<Square, 2> kingSquare{};  // White, Black; a hint, checked on every use

@@ -77,7 +77,7 @@ class CheckWorker {
             if (writer_) {
               // The writer's board before was another game's.
               const PositionTrail& trail = replay_.Trail();
-              const std::uint64_t changed = ply == 1 ? ~std::uint64_t{0} : trail.Changed();
+              const std::uint64_t changed = ply <= 1 ? ~std::uint64_t{0} : trail.Changed();
               writer_->Write(batch.lines, {game.number, ply, trail.Board(), changed, colour, key});
             }
           });

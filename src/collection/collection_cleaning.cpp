@@ -99,12 +99,7 @@ class CleanStages final : public BatchStages<CleanBatch> {
 
 }  // namespace
 
-std::string DroppedGameText(const DroppedGame& game) {
-  if (game.reason != DropReason::SetUpPosition) return game.message;
-  return "starts from a set-up position ([FEN or [SetUp tag), which Zorvex replays from the "
-         "initial position: " +
-         game.message;
-}
+std::string DroppedGameText(const DroppedGame& game) { return game.message; }
 
 CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
                                 const CleaningReport& report, int jobs) {

@@ -26,13 +26,12 @@ struct DroppedGame {
   // In the order the reader finds the games, from 1.
   std::int64_t gameNumber = 0;
   DropReason reason = DropReason::BadMove;
-  // "Bad move: (...)" for BadMove and SetUpPosition, the reader's notice for
-  // ReaderNotice.
+  // The replay's message ("Bad move: (...)", the FEN's refusal, the
+  // variant's name), the reader's notice for ReaderNotice.
   std::string message;
 };
 
-// Why the game was dropped, in words: the message, after the reason for a
-// game that starts from a set-up position.
+// Why the game was dropped, in words: its message.
 std::string DroppedGameText(const DroppedGame& game);
 
 struct CleaningCounts {

@@ -22,16 +22,23 @@ class ColouredReplay {
   explicit ColouredReplay(const KeyWeights& weights) : trail_(weights) {}
 
   // Replays at most plyLimit plies of the game, calling
-  // onPosition(ply, colour, key) after each ply played.
+  // onPosition(ply, colour, key) after each ply played, and first
+  // onPosition(0, colour, key) for the start of a game set up from a FEN.
   template <class OnPosition>
   ReplayOutcome Replay(const GameView& game, std::int16_t plyLimit, OnPosition&& onPosition) {
     trail_.StartGame();
-    return replayer_.ReplayEach(plyLimit, game, [&](std::int16_t ply, const Position& position) {
+    const auto next = [&](std::int16_t ply, const Position& position) {
       PositionColour colour = 0;
       std::int32_t key = 0;
       trail_.Next(position, colour, key);
       onPosition(ply, colour, key);
-    });
+    };
+    return replayer_.ReplayEach(
+        plyLimit, game,
+        [&](const GameStart& start, const Position& position) {
+          if (start.setUp) next(0, position);
+        },
+        next);
   }
 
   // The board of the last position and the squares that changed to reach it.

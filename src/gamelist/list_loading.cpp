@@ -35,27 +35,32 @@ class RowFiller {
     const ReplayOutcome outcome = replay_.Replay(
         game, limit, [this](std::int16_t ply, PositionColour colour, std::int32_t key) {
           if (ply > kMaxReplayPlies) return;
-          colours_[static_cast<std::size_t>(ply - 1)] = colour;
-          keys_[static_cast<std::size_t>(ply - 1)] = key;
+          colours_[static_cast<std::size_t>(ply)] = colour;
+          keys_[static_cast<std::size_t>(ply)] = key;
         });
     if (!outcome.ok) {
       message = outcome.message;
       return false;
     }
     // Only the positions the replay reached are kept, so a row never shows
-    // another game's positions.
-    entry.keptCount = static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies, 0, limit));
+    // another game's positions. A game that starts with Black's move shows
+    // its start position first, in the cell of White's move.
+    const int before = outcome.start.CellsBefore();
+    entry.keptCount =
+        static_cast<std::uint8_t>(std::clamp<int>(outcome.playedPlies + before, 0, limit));
     AllocatePositionArrays(entry);
-    std::copy_n(colours_.begin(), entry.keptCount, entry.colours.get());
-    std::copy_n(keys_.begin(), entry.keptCount, entry.keys.get());
+    const auto first = static_cast<std::ptrdiff_t>(1 - before);
+    std::copy_n(colours_.begin() + first, entry.keptCount, entry.colours.get());
+    std::copy_n(keys_.begin() + first, entry.keptCount, entry.keys.get());
     return true;
   }
 
  private:
   GameList& list_;
   ColouredReplay replay_;
-  std::array<PositionColour, kMaxReplayPlies> colours_{};
-  std::array<std::int32_t, kMaxReplayPlies> keys_{};
+  // Entry n: the position after ply n, entry 0 the start of a set-up game.
+  std::array<PositionColour, kMaxReplayPlies + 1> colours_{};
+  std::array<std::int32_t, kMaxReplayPlies + 1> keys_{};
 };
 
 }  // namespace

@@ -53,6 +53,34 @@ CoordinateForm Recognise(std::string& w) {
 std::int16_t FileNumber(char letter) { return static_cast<std::int16_t>(letter - 'a' + 1); }
 std::int16_t RankNumber(char digit) { return static_cast<std::int16_t>(digit - '0'); }
 
+// A king's move along its back rank in Chess960 as castling: onto its own
+// castling rook (king takes rook), or onto the square where the king ends
+// castling. When that square is the king's neighbour the move may also be a
+// plain king move, which is tried first, with castling as `other`.
+bool RewriteCastling960(const Position& pos, std::string& w, std::string& other) {
+  const Colour side = pos.SideToMove();
+  const std::int16_t back = side == kWhite ? 1 : 8;
+  const std::int16_t fromFile = FileNumber(w[0]);
+  const std::int16_t toFile = FileNumber(w[2]);
+  if (RankNumber(w[1]) != back || RankNumber(w[3]) != back || fromFile == toFile) return false;
+  const CastlingRooks& rooks = pos.RooksOf(side);
+  const bool kingSide = toFile > fromFile;
+  const std::string castling = kingSide ? "O-O" : "O-O-O";
+  if (toFile == (kingSide ? rooks.kingSide : rooks.queenSide) &&
+      pos.At(toFile, back).Holds(kRook, side)) {
+    w = castling;
+    return true;
+  }
+  if (toFile != (kingSide ? 7 : 3)) return false;
+  if (std::abs(toFile - fromFile) > 1) {
+    w = castling;
+    return true;
+  }
+  w = std::string("K") + w[2] + w[3];
+  other = castling;
+  return true;
+}
+
 // The squares form, by the piece on the origin square; false when it is empty.
 // A knight, bishop, rook or queen gets the origin file as its hint; `rankHint`
 // is then the same move with the origin rank as the hint instead ('b1b3' gives
@@ -73,6 +101,7 @@ bool RewriteSquares(const Position& pos, std::string& w, std::string& rankHint) 
       }
       return true;
     case kKing: {
+      if (pos.chess960 && RewriteCastling960(pos, w, rankHint)) return true;
       const std::string_view squares = std::string_view(w).substr(0, 4);
       if (squares == "e1g1" || squares == "e8g8") {
         w = "0-0";

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "pgn/annotation_strip.h"
+#include "pgn/game_start.h"
 #include "pgn/replay.h"
+#include "text/text_utils.h"
 
 namespace zorvex {
 
@@ -30,10 +32,25 @@ std::string OnOneLine(std::string text, std::size_t movesFrom) {
   return text;
 }
 
-bool LineStartsWith(std::string_view text, std::size_t at, std::string_view tag) {
-  if (text.compare(at, tag.size(), tag) != 0) return false;
-  const std::size_t after = at + tag.size();
-  return after < text.size() && (text[after] == ' ' || text[after] == '"');
+// The length of the move number and its dots that begin the moves.
+std::size_t LeadingMoveNumber(std::string_view moves) {
+  std::size_t n = 0;
+  while (n < moves.size() && IsDigit(moves[n])) ++n;
+  while (n < moves.size() && moves[n] == '.') ++n;
+  return n;
+}
+
+DropReason ReasonOf(ReplayFailure failure) {
+  switch (failure) {
+    case ReplayFailure::BadPosition:
+      return DropReason::BadPosition;
+    case ReplayFailure::OtherVariant:
+      return DropReason::OtherVariant;
+    case ReplayFailure::None:
+    case ReplayFailure::BadMove:
+      break;
+  }
+  return DropReason::BadMove;
 }
 
 }  // namespace
@@ -42,22 +59,13 @@ std::string StrippedGameText(const GameView& game) {
   const std::string_view text = game.text;
   const auto moveOne = static_cast<std::size_t>(game.moveOneOffset);
   const std::string_view moves = game.MoveText();
-  std::string stripped(text.substr(0, moveOne));
-  stripped += StripAnnotations(moves);
+  // The stripping would take it for a resumed move number.
+  const std::size_t kept =
+      StartOfGame(text).side == kBlack ? LeadingMoveNumber(moves) : std::size_t{0};
+  std::string stripped(text.substr(0, moveOne + kept));
+  stripped += StripAnnotations(moves.substr(kept));
   stripped += text.substr(moveOne + moves.size());
   return stripped;
-}
-
-bool StartsFromSetUp(std::string_view tagSection) {
-  for (std::size_t line = 0; line < tagSection.size();) {
-    if (LineStartsWith(tagSection, line, "[FEN") || LineStartsWith(tagSection, line, "[SetUp")) {
-      return true;
-    }
-    const std::size_t cr = tagSection.find('\r', line);
-    if (cr == std::string_view::npos) break;
-    line = cr + 1;
-  }
-  return false;
 }
 
 GameCleaner::GameCleaner() : reading_(file_) {}
@@ -100,10 +108,7 @@ CleanedGame GameCleaner::Clean(const GameView& game) {
       replayer_.ReplayEach(kEveryPly, readBack, [](std::int16_t, const Position&) {});
   cleaned.kept = outcome.ok;
   cleaned.message = outcome.message;
-  if (!outcome.ok &&
-      StartsFromSetUp(game.text.substr(0, static_cast<std::size_t>(game.moveOneOffset)))) {
-    cleaned.reason = DropReason::SetUpPosition;
-  }
+  cleaned.reason = ReasonOf(outcome.failure);
   return cleaned;
 }
 

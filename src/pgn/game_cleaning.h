@@ -26,9 +26,10 @@ inline constexpr std::size_t kCleaningTextLimit = std::size_t{1} << 20;
 enum class DropReason : std::uint8_t {
   // A move that cannot be read: the replay's "Bad move: (...)".
   BadMove,
-  // The same in a game with a [FEN or [SetUp tag: it starts from a set-up
-  // position, and the program replays every game from the initial position.
-  SetUpPosition,
+  // A FEN that cannot be played from: 'Bad FEN (...): <reason>'.
+  BadPosition,
+  // A variant the program does not replay: 'Variant not replayed: <name>'.
+  OtherVariant,
   // The cleaned text does not read back as one game: the reader's notice
   // ("Too much game text preceding terminator", "Move 1 not found", "Non-blank
   // text follows last game") or "More than one game".
@@ -47,12 +48,9 @@ struct CleanedGame {
 
 // The cleaned text of a game before the reader's normalisation: the part
 // before move 1 and the result token as they were, the move text between
-// them stripped of annotations.
+// them stripped of annotations. The move number with which a game set up
+// with Black to move begins ('23...') stays.
 std::string StrippedGameText(const GameView& game);
-
-// Whether the tag section (the text before move 1) holds a [FEN or a [SetUp
-// tag at the start of one of its lines.
-bool StartsFromSetUp(std::string_view tagSection);
 
 // Holds the reader and the replay's work areas, from the first game cleaned
 // to the last. ErrorReporter must exist while it cleans.

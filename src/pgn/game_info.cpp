@@ -4,7 +4,7 @@
 #include <string>
 
 #include "movetext/ply_notation.h"
-#include "pgn/move_one.h"
+#include "pgn/game_start.h"
 #include "text/text_utils.h"
 
 namespace zorvex {
@@ -32,20 +32,24 @@ std::string Cut(std::string s, std::size_t max) {
   return s;
 }
 
-// The characters around move n: 37 before its number, 100 in all, less a
-// leading word that was probably cut in two.
-bool ExcerptAroundMove(const std::string& source, std::int16_t ply, std::string& excerpt) {
-  const std::string number = std::to_string((ply + 1) / 2) + ".";
+// The characters around the move of the ply (counted from the game's first
+// move number): 37 before its number, 100 in all, less a leading word that
+// was probably cut in two.
+bool ExcerptAroundMove(const std::string& source, std::int16_t ply, const GameStart& start,
+                       std::string& excerpt) {
+  const std::int32_t before = 2 * (start.moveNumber - 1);
+  const std::string number = std::to_string((ply + 1) / 2 + before / 2) + ".";
   const std::size_t found = source.find(number);
   if (found == std::string::npos) return false;
-  const std::size_t start = found < kLeadBeforeMove ? 0 : found - kLeadBeforeMove;
-  std::string window = source.substr(start, kExcerptWindow);
+  const std::size_t begin = found < kLeadBeforeMove ? 0 : found - kLeadBeforeMove;
+  std::string window = source.substr(begin, kExcerptWindow);
   const std::size_t blank = window.find(' ');
   const std::string_view firstWord = std::string_view(window).substr(0, blank);
-  if (!(firstWord.size() >= 2 && firstWord.starts_with("1."))) {
+  const std::string firstNumber = std::to_string(start.moveNumber) + ".";
+  if (!(firstWord.size() >= 2 && firstWord.starts_with(firstNumber))) {
     window.erase(0, blank == std::string::npos ? std::string::npos : blank + 1);
   }
-  excerpt = PlyToText(ply) + ": " + window;
+  excerpt = PlyToText(static_cast<std::int16_t>(ply + before)) + ": " + window;
   return true;
 }
 
@@ -127,9 +131,10 @@ std::string BuildSummaryLine(const GameTags& tags, std::int16_t gameNumber, int 
 }
 
 std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std::int16_t ply) {
-  const std::int16_t m = FindMoveOne(gameText);
+  const std::ptrdiff_t m = FindMovesStart(gameText);
   if (m <= 0) return kNoNotation;
   const std::size_t moveOne = static_cast<std::size_t>(m);
+  const GameStart start = StartOfGame(gameText);
 
   std::string source(gameText.substr(moveOne, kExcerptSource));
   std::replace(source.begin(), source.end(), '\r', ' ');
@@ -138,7 +143,7 @@ std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std
   std::string excerpt;
   std::size_t limit = kGameStartExcerptMax;
   if (ply >= 1) {
-    if (!ExcerptAroundMove(source, ply, excerpt)) return kNoNotation;
+    if (!ExcerptAroundMove(source, ply, start, excerpt)) return kNoNotation;
     limit = kPlyExcerptMax;
   } else {
     excerpt = source;

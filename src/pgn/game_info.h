@@ -25,7 +25,10 @@ struct GameTags {
 // The description of the stored game text at a ply (0 or less: the start of
 // the game), at most 255 characters, lines separated by CR. "notation ???"
 // when the game has no tags, move 1 cannot be found, or the ply's move number
-// does not occur within the first 400 characters of the moves.
+// does not occur within the first 400 characters of the moves. The ply is a
+// cell of the game's grid row: for a game set up from a FEN, ply 1 is its
+// first move number's White move (game_start.h), and the moves are shown
+// from that number.
 std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std::int16_t ply);
 
 // The value of the first tag whose name begins with tagName (without regard

@@ -1,5 +1,6 @@
 #include "pgn/game_length.h"
 
+#include "pgn/game_start.h"
 #include "text/text_utils.h"
 
 namespace zorvex {
@@ -23,9 +24,8 @@ std::size_t StepBackOverWordStarts(std::string_view text, std::size_t from, int 
   return 0;
 }
 
-}  // namespace
-
-std::int16_t GameLength(std::string_view text) {
+// The count from the initial position, as the last move number gives it.
+std::int16_t PliesByLastMoveNumber(std::string_view text) {
   if (text.empty()) return 0;
   std::size_t p = StepBackOverWordStarts(text, text.size(), 2);
   if (p == 0) return 1;
@@ -42,6 +42,21 @@ std::int16_t GameLength(std::string_view text) {
   const std::int64_t n = TextToInt(text.substr(p + 1, digitsEnd - (p + 1)));
   // A number too large for a game wraps as the 16-bit count it is stored in.
   return static_cast<std::int16_t>(whiteMovedLast ? 2 * n - 1 : 2 * n);
+}
+
+}  // namespace
+
+std::int16_t GameLength(std::string_view text) {
+  const std::int16_t plies = PliesByLastMoveNumber(text);
+  const GameStart start = StartOfGame(text);
+  if (!start.setUp) return plies;
+  const std::ptrdiff_t moves = FindMovesStart(text);
+  const std::size_t lastBlank = text.find_last_of(" \r");
+  if (moves < 0 || lastBlank == std::string_view::npos ||
+      static_cast<std::size_t>(moves) > lastBlank) {
+    return 0;
+  }
+  return static_cast<std::int16_t>(plies - 2 * (start.moveNumber - 1));
 }
 
 }  // namespace zorvex

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pgn/dot_spacing.h"
+#include "pgn/game_start.h"
 #include "pgn/line_shape.h"
-#include "pgn/move_one.h"
 #include "text/text_utils.h"
 
 namespace zorvex {
@@ -62,7 +62,7 @@ ReadStatus GameReading::ReadNextGame(GameView& game, bool& fileEnded) {
 ReadStatus GameReading::FinishGame(std::int16_t tokenLength, ResultCode result, GameView& game) {
   if (dotsToClose_) textLength_ = CloseUpDots(text_.get(), textLength_);
   const std::string_view text(text_.get(), textLength_);
-  const std::ptrdiff_t moveOne = FindMoveOneOffset(text);
+  const std::ptrdiff_t moveOne = FindMovesStart(text);
   if (moveOne < 0) return ReadStatus::NoMoveOne;
   game.text = text;
   game.moveOneOffset = static_cast<std::int32_t>(moveOne);

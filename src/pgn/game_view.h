@@ -28,10 +28,13 @@ inline std::string_view MovesOf(std::string_view text, std::int32_t moveOneOffse
 
 struct GameView {
   std::string_view text;
-  // Offset in text of the "1" that begins move 1.
+  // Offset in text of the "1" that begins move 1, or of the move number that
+  // begins the moves of a game set up from a FEN (game_start.h); of the
+  // result token when such a game has no moves.
   std::int32_t moveOneOffset = 0;
   // Offset, counted from moveOneOffset, of the character just before the
-  // result token: text.size() - moveOneOffset - token length - 1.
+  // result token: text.size() - moveOneOffset - token length - 1 (-1 for a
+  // game without moves).
   std::int32_t moveTextLength = 0;
   // The code of the token that ended the game.
   ResultCode result = kNoResult;

@@ -89,7 +89,7 @@ bool MoveNumberFollows(const char* workingCopy, std::size_t i, std::size_t end) 
 
 std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
                            std::int32_t moveOneOffset, std::int32_t moveTextLength,
-                           ReplayWorkArea& work) {
+                           ReplayWorkArea& work, Colour firstSide) {
   std::int16_t count = 0;
   const std::size_t offset = static_cast<std::size_t>(std::max<std::int32_t>(moveOneOffset, 0));
   if (offset >= gameText.size() || moveTextLength < 0) return 0;
@@ -108,7 +108,13 @@ std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
   // Walks positions 0 to end: a move number runs to a blank or "."; a move
   // runs to a blank, or to end, whose character it does not take.
   SplitState state = SplitState::MoveNumber;
-  for (std::size_t i = 0; i <= end;) {
+  std::size_t i = 0;
+  if (firstSide == kBlack) {
+    while (i <= end && IsDigit(text[i])) ++i;
+    while (i <= end && text[i] == '.') ++i;
+    state = SplitState::BlackMove;
+  }
+  while (i <= end) {
     if (state == SplitState::MoveNumber) {
       i = FindBreak<true>(text, i, end + 1);
       if (i > end) break;

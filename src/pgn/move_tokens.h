@@ -41,10 +41,12 @@ struct ReplayWorkArea {
 // end; moveTextLength is the offset of the blank before the result token) into
 // work.moveTokens and returns the number of tokens, at most plyLimit (but one
 // token is stored even when plyLimit is below 1) and never more than
-// kMaxMoveTokens.
+// kMaxMoveTokens. With Black as the first side the text begins with Black's
+// move number ('23...Kg7'): its dots go with it, and the first token is
+// Black's move.
 std::int16_t SplitMoveText(std::int16_t plyLimit, std::string_view gameText,
                            std::int32_t moveOneOffset, std::int32_t moveTextLength,
-                           ReplayWorkArea& work);
+                           ReplayWorkArea& work, Colour firstSide = kWhite);
 
 // Whether the word after the blank at position i of the working copy is a move
 // number. `end` is the position of the blank before the result token.

@@ -96,8 +96,8 @@ class GameJudge::Replay {
 
   // The criterion of --moves after the ply, its board in board_.
   Verdict FollowLines(std::int16_t ply);
-  // The criterion of --position at the ply, its board in board_.
-  Verdict LookForTargets(std::int16_t ply);
+  // The criterion of --position on the position, its board in board_.
+  Verdict LookForTargets();
   // The criterion of --plies once the game has replayed the ply.
   Verdict CountPlies(std::int16_t ply);
 
@@ -123,15 +123,21 @@ bool GameJudge::Replay::Meets(const GameView& game, std::uint64_t& fingerprint) 
   std::fill(rangesOpen_.begin(), rangesOpen_.end(), true);
   PositionsFingerprint print;
 
-  position_.Reset();
-  if (!targetsMet) {
+  // A game that cannot start (a FEN refused, another variant) has no
+  // positions.
+  GameStart start;
+  std::string message;
+  StartFailure failure = StartFailure::None;
+  const bool started = SetUpGameStart(position_, game.text, start, message, failure);
+  if (!targetsMet && started) {
     position_.CopyBoard(true, board_);
-    if (!Settle(LookForTargets(0), targetsMet)) return false;
+    if (!Settle(LookForTargets(), targetsMet)) return false;
   }
   if (linesMet && targetsMet && pliesMet && !unique) return true;
 
-  const std::int16_t tokens =
-      SplitMoveText(splitLimit_, game.text, game.moveOneOffset, game.moveTextLength, *work_);
+  const std::int16_t tokens = started ? SplitMoveText(splitLimit_, game.text, game.moveOneOffset,
+                                                      game.moveTextLength, *work_, start.side)
+                                      : std::int16_t{0};
   std::int16_t played = 0;
   for (std::int16_t ply = 1; ply <= tokens; ++ply) {
     if (!ApplyMoveToken(position_, work_->moveTokens[static_cast<std::size_t>(ply)].View())) break;
@@ -139,7 +145,7 @@ bool GameJudge::Replay::Meets(const GameView& game, std::uint64_t& fingerprint) 
     if (unique || !linesMet || !targetsMet) position_.CopyBoard(true, board_);
     if (unique) print.Add(board_);
     if (!linesMet && !Settle(FollowLines(ply), linesMet)) return false;
-    if (!targetsMet && !Settle(LookForTargets(ply), targetsMet)) return false;
+    if (!targetsMet && !Settle(LookForTargets(), targetsMet)) return false;
     if (!pliesMet && !Settle(CountPlies(ply), pliesMet)) return false;
     if (linesMet && targetsMet && pliesMet && !unique) return true;
   }
@@ -166,8 +172,8 @@ GameJudge::Replay::Verdict GameJudge::Replay::FollowLines(std::int16_t ply) {
   return open ? Verdict::Open : Verdict::Failed;
 }
 
-GameJudge::Replay::Verdict GameJudge::Replay::LookForTargets(std::int16_t ply) {
-  const Colour side = ply % 2 == 0 ? kWhite : kBlack;
+GameJudge::Replay::Verdict GameJudge::Replay::LookForTargets() {
+  const Colour side = position_.SideToMove();
   bool open = false;
   for (std::size_t k = 0; k < criteria_.positions.size(); ++k) {
     if (!targetsOpen_[k]) continue;

@@ -14,8 +14,10 @@ LeftOutReason ReasonOf(DropReason reason) {
   switch (reason) {
     case DropReason::BadMove:
       return LeftOutReason::UnreadableMove;
-    case DropReason::SetUpPosition:
-      return LeftOutReason::SetUpPosition;
+    case DropReason::BadPosition:
+      return LeftOutReason::UnplayablePosition;
+    case DropReason::OtherVariant:
+      return LeftOutReason::OtherVariant;
     case DropReason::ReaderNotice:
       break;
   }

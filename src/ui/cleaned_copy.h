@@ -13,11 +13,12 @@
 namespace zorvex::ui {
 
 enum class LeftOutReason : std::uint8_t {
-  UnreadableMove,  // a move that cannot be read, even without the annotations
-  SetUpPosition,   // it starts from a set-up position ([FEN or [SetUp tag)
-  NotAGame,        // the reader does not take its text as a game
+  UnreadableMove,      // a move that cannot be read, even without the annotations
+  UnplayablePosition,  // its FEN is no position to play from
+  OtherVariant,        // a variant that the program does not replay
+  NotAGame,            // the reader does not take its text as a game
 };
-inline constexpr std::size_t kLeftOutReasons = 3;
+inline constexpr std::size_t kLeftOutReasons = 4;
 
 struct LeftOutGame {
   // Its number in the file; 0 when the reader did not take it as a game,
@@ -25,7 +26,8 @@ struct LeftOutGame {
   std::int64_t number = 0;
   std::int64_t lineNumber = 0;
   std::int64_t gamesBefore = 0;
-  // "Bad move: (...)", or the reader's notice.
+  // "Bad move: (...)", the FEN's refusal, the variant's name, or the
+  // reader's notice.
   std::string message;
 };
 

@@ -22,9 +22,11 @@ std::string ReasonHeading(LeftOutReason reason, std::int64_t count) {
   switch (reason) {
     case LeftOutReason::UnreadableMove:
       return Counted(count, "has a move that cannot be read:", "have a move that cannot be read:");
-    case LeftOutReason::SetUpPosition:
-      return Counted(count, "starts", "start") +
-             " from a set-up position (Zorvex replays every game from the initial position):";
+    case LeftOutReason::UnplayablePosition:
+      return Counted(count, "starts", "start") + " from a position that cannot be played:";
+    case LeftOutReason::OtherVariant:
+      return Counted(count, "is a game of another variant, which Zorvex does not replay:",
+                     "are games of other variants, which Zorvex does not replay:");
     case LeftOutReason::NotAGame:
       break;
   }
@@ -77,7 +79,8 @@ std::vector<std::string> LeftOutNotice(const std::string& fileName, const Cleane
     lines.push_back(std::to_string(leftOut) + " of the " + std::to_string(leftOut + copy.kept) +
                     " games of " + fileName + (leftOut == 1 ? " was" : " were") + " left out");
     for (const LeftOutReason reason :
-         {LeftOutReason::UnreadableMove, LeftOutReason::SetUpPosition, LeftOutReason::NotAGame}) {
+         {LeftOutReason::UnreadableMove, LeftOutReason::UnplayablePosition,
+          LeftOutReason::OtherVariant, LeftOutReason::NotAGame}) {
       AddReason(reason, copy, lines);
     }
   }

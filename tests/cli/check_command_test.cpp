@@ -35,11 +35,11 @@ TEST(Check, RealCollectionsGiveTheirLinesWholeAndAsTheWindowReadsThem) {
        0},
       {"pgn-extract-eco-lines.pgn", "games 2014, plies 20697, bad 0, signature ae1c48062967740b",
        nullptr, 0},
-      {"pgn-extract-odds-fen-latin1.pgn", "games 30, plies 561, bad 28, signature f69b424542cb8569",
-       nullptr, 28},
+      {"pgn-extract-odds-fen-latin1.pgn", "games 32, plies 2323, bad 9, signature 27209ea38dad175f",
+       nullptr, 9},
       {"immortal-games-annotated.pgn", "games 35, plies 85, bad 35, signature 287c21b17734f8bc",
        nullptr, 35},
-      {"chesscom-carlsen-2014-clk.pgn", "games 333, plies 333, bad 333, signature 06ca47398214d31c",
+      {"chesscom-carlsen-2014-clk.pgn", "games 333, plies 333, bad 333, signature d1c1605385255456",
        nullptr, 333},
   };
   for (const Case& c : cases) {
@@ -135,7 +135,7 @@ TEST(Check, TheSameLinesOnOneThreadAndOnEight) {
     EXPECT_EQ(one.status, kStatusFailed);
     EXPECT_EQ(one.out, eight.out);
     EXPECT_EQ(one.err, eight.err);
-    EXPECT_GT(Lines(one.out).size(), 28u);
+    EXPECT_GT(Lines(one.out).size(), 9u);
   }
 }
 

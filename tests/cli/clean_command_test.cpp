@@ -151,7 +151,7 @@ TEST(Clean, KeptGamesReplayTheOriginalMovesAndOpenWithoutANotice) {
     const char* file;
     std::size_t kept;
   } cases[] = {
-      {"chesscom-carlsen-2014-clk.pgn", 312},
+      {"chesscom-carlsen-2014-clk.pgn", 333},
       {"immortal-games-annotated.pgn", 28},
   };
   for (const Case& c : cases) {

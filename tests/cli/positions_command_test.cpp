@@ -97,6 +97,36 @@ TEST(Positions, AGameBeyondTheWindowsGames) {
   EXPECT_EQ(window.status, kStatusUsage);
 }
 
+// A game set up from a FEN begins with its start as ply 0, then its moves
+// as plies 1, 2, ..., whatever its first move number and side; its start is
+// folded into the check's signature too.
+TEST(Positions, ASetUpGameBeginsWithItsStartAsPly0) {
+  ScratchFolder folder;
+  const std::string file = folder.Path("set-up.pgn");
+  std::ofstream(file, std::ios::binary)
+      << "[Event \"Black first\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 23\"]\n\n"
+         "23... Kd7 24. e4 *\n\n[Event \"Plain\"]\n\n1. e4 *\n";
+  const CliRun run = RunInProcess({"positions", file});
+  EXPECT_EQ(run.status, kStatusOk) << run.err;
+  std::vector<std::string> plies;
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const std::string& line : Lines(run.out)) {
+    const std::vector<std::string> fields = Fields(line);
+    ASSERT_EQ(fields.size(), 5u) << line;
+    plies.push_back(fields[0] + "." + fields[1] + " " + fields[2]);
+    hash = Fold(hash, static_cast<std::uint32_t>(std::strtoul(fields[3].c_str(), nullptr, 16)));
+    hash = Fold(hash, static_cast<std::uint32_t>(std::strtol(fields[4].c_str(), nullptr, 10)));
+  }
+  EXPECT_EQ(plies,
+            (std::vector<std::string>{"1.0 4k3/8/8/8/8/8/4P3/4K3", "1.1 8/3k4/8/8/8/8/4P3/4K3",
+                                      "1.2 8/3k4/8/8/4P3/8/8/4K3",
+                                      "2.1 rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"}));
+  char signature[17];
+  std::snprintf(signature, sizeof signature, "%016llx", static_cast<unsigned long long>(hash));
+  const CliRun check = RunInProcess({"check", file});
+  EXPECT_EQ(check.out, std::string("games 2, plies 3, bad 0, signature ") + signature + "\n");
+}
+
 TEST(Positions, AGameBeyondTheFileIsNamed) {
   const CliRun run = RunInProcess({"positions", Fixture("games.pgn"), "--game", "4"});
   EXPECT_EQ(run.status, kStatusFailed);

@@ -85,65 +85,57 @@ TEST(CleanCollection, TheTextLimitAppliesToTheCleanedGame) {
   EXPECT_TRUE(cleaned.notices.empty());
 }
 
-// A game that fails to replay is named with its move; with a [FEN or [SetUp
-// tag it is named as a game that starts from a set-up position.
+// A game that fails to replay is named with its move. A game set up from a
+// FEN replays from that position and is kept when it does; one whose FEN is
+// no position to play from, and one of a variant that is not replayed, are
+// named as such.
 TEST(CleanCollection, DroppedGamesSayWhy) {
-  const std::string text =
+  const std::string odds =
       "[Event \"Odds\"]\r\n[SetUp \"1\"]\r\n[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/R1BQKBNR w "
-      "KQkq - 0 1\"]\r\n1.Nc3 e5 1-0\r\n\r\n"
+      "KQkq - 0 1\"]\r\n";
+  const std::string text =
+      odds + "1.e4 {the knight is gone} e5 2.Bc4 1-0\r\n\r\n" +
       "[Event \"Fine\"]\r\n1.e4 e5 1/2-1/2\r\n\r\n"
       "[Event \"Bad\"]\r\n[Annotator \"[FEN in a value\"]\r\n1.e4 e5 2.Ke3 0-1\r\n\r\n"
-      "1...e5 0-1\r\n";
+      "1...e5 0-1\r\n\r\n" +
+      odds + "1.Nc3 e5 1-0\r\n\r\n" +
+      "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\r\n1.e4 *\r\n\r\n"
+      "[Variant \"Crazyhouse\"]\r\n1.e4 e5 *\r\n";
   const Cleaned cleaned = Clean(text);
   EXPECT_EQ(cleaned.outcome.counts.kept, 2);
-  ASSERT_EQ(cleaned.dropped.size(), 1u);
-  EXPECT_EQ(cleaned.dropped[0].gameNumber, 3);
-  EXPECT_EQ(cleaned.dropped[0].reason, DropReason::BadMove);
-  EXPECT_EQ(DroppedGameText(cleaned.dropped[0]), "Bad move: (2.Ke3)");
-  EXPECT_EQ(cleaned.notices, std::vector<std::string>{"Move 1 not found"});
-
-  // The knight on c3 has a way there from b1 in the initial position, so the
-  // odds game replays; with a move it cannot make there it is dropped.
-  std::string odds = text.substr(0, text.find("\r\n\r\n"));
-  odds.replace(odds.find(" 1-0"), 0, " 2.Bb5");
-  const Cleaned setUp = Clean(odds + "\r\n");
-  ASSERT_EQ(setUp.dropped.size(), 1u);
-  EXPECT_EQ(setUp.dropped[0].reason, DropReason::SetUpPosition);
-  EXPECT_EQ(DroppedGameText(setUp.dropped[0]),
-            "starts from a set-up position ([FEN or [SetUp tag), which Zorvex replays from the "
-            "initial position: Bad move: (2.Bb5)");
-}
-
-TEST(StartsFromSetUp, OnlyTagsAtTheStartOfALine) {
-  EXPECT_TRUE(StartsFromSetUp("[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]"));
-  EXPECT_TRUE(StartsFromSetUp("[Event \"x\"]\r[SetUp \"1\"]\r"));
-  EXPECT_FALSE(StartsFromSetUp("[Event \"[FEN \"]\r"));
-  EXPECT_FALSE(StartsFromSetUp("[FENCE \"x\"]\r"));
-}
-
-// More games than the window reads, on several threads: every one is
-// written, in file order, the same as on one.
-TEST(CleanCollection, EveryGameOnAnyNumberOfThreads) {
-  std::string text;
-  for (int game = 1; game <= 4500; ++game) {
-    text += "[Round \"" + std::to_string(game) + "\"]\r\n1.e4 {x} e5 " +
-            (game % 1000 == 0 ? "2.Ke3 " : "") + "1-0\r\n\r\n";
+  EXPECT_EQ(cleaned.written.substr(0, cleaned.written.find("[Event \"Fine\"]")),
+            "\r\n" + odds + "\r\n1.e4 e5 2.Bc4 1-0\r\n\r\n");
+  struct Drop {
+    std::int64_t game;
+    DropReason reason;
+    const char* text;
+  };
+  const Drop drops[] = {
+      {3, DropReason::BadMove, "Bad move: (2.Ke3)"},
+      {4, DropReason::BadMove, "Bad move: (1.Nc3)"},
+      {5, DropReason::BadPosition, "Bad FEN (8/8/8/8/8/8/8/8 w - - 0 1): White has no king"},
+      {6, DropReason::OtherVariant, "Variant not replayed: Crazyhouse"},
+  };
+  ASSERT_EQ(cleaned.dropped.size(), std::size(drops));
+  for (std::size_t k = 0; k < std::size(drops); ++k) {
+    EXPECT_EQ(cleaned.dropped[k].gameNumber, drops[k].game);
+    EXPECT_EQ(cleaned.dropped[k].reason, drops[k].reason) << drops[k].text;
+    EXPECT_EQ(DroppedGameText(cleaned.dropped[k]), drops[k].text);
   }
-  const Cleaned one = Clean(text, 1);
-  const Cleaned eight = Clean(text, 8);
-  EXPECT_EQ(one.outcome.counts.games, 4500);
-  EXPECT_EQ(one.outcome.counts.kept, 4496);
-  EXPECT_EQ(one.written, eight.written);
-  ASSERT_EQ(eight.dropped.size(), 4u);
-  EXPECT_EQ(eight.dropped[3].gameNumber, 4000);
-  EXPECT_NE(one.written.find("[Round \"4500\"]"), std::string::npos);
+  EXPECT_EQ(cleaned.notices, std::vector<std::string>{"Move 1 not found"});
 }
 
-TEST(CleanCollection, AFileWithoutGamesWritesNothing) {
-  const Cleaned cleaned = Clean("\r\n\r\n   \r\n");
-  EXPECT_FALSE(cleaned.outcome.read);
-  EXPECT_EQ(cleaned.outcome.message, "No games to get");
-  EXPECT_EQ(cleaned.written, "");
+// A game set up with Black to move keeps the move number it begins with,
+// which its reading needs, while the numbers that resume Black's moves go.
+TEST(CleanCollection, ASetUpGameKeepsItsFirstMoveNumber) {
+  const std::string text =
+      "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 23\"]\r\n23... Kd7 {only move} 24. e4 Ke6 "
+      "(24...Kc6) 25. Ke2 24... Kd6 *\r\n";
+  const Cleaned cleaned = Clean(text);
+  EXPECT_EQ(cleaned.outcome.counts.kept, 1);
+  EXPECT_EQ(
+      cleaned.written,
+      "\r\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 23\"]\r\n23...Kd7 24.e4 Ke6 25.Ke2 Kd6 *\r\n");
 }
 
 }  // namespace

@@ -103,5 +103,51 @@ TEST(LoadList, CellsEqualTheColoursAndKeysOfTheWholeBoards) {
   EXPECT_GT(positions, 5000);
 }
 
+// Cell n of a row is the n-th ply of its game, so that the ruler's White and
+// Black columns hold for every row: a game set up with Black to move shows
+// its start position in its first cell, one set up with White to move its
+// first move, as a game from the initial position does.
+TEST(LoadList, ASetUpGameWithBlackToMoveStartsOneCellLater) {
+  testing::ScriptedConsole console;
+  testing::ScratchFolder folder;
+  GameList list;
+  const Loading loading =
+      Load(Write(folder,
+                 "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\r\n"
+                 "1...e5 2.Nf3 *\r\n"
+                 "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 23\"]\r\n23.e4 Kd7 *\r\n"
+                 "[Event \"c\"]\r\n1.e4 e5 2.Nf3 *\r\n"),
+           list);
+  ASSERT_TRUE(loading.loaded) << loading.message;
+  ASSERT_EQ(list.state.count, 3);
+
+  ErrorReporterScope reporter;
+  GameReplayer replayer;
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    std::vector<BoardSnapshot> boards;
+    const ReplayOutcome outcome = replayer.ReplayEach(
+        kEveryPly, list.games.Game(row),
+        [&](const GameStart& start, const Position& position) {
+          if (start.side == kBlack) position.CopyBoard(true, boards.emplace_back());
+        },
+        [&](std::int16_t, const Position& position) {
+          position.CopyBoard(true, boards.emplace_back());
+        });
+    ASSERT_TRUE(outcome.ok);
+    const GameEntry& entry = list.Row(row);
+    ASSERT_EQ(entry.keptCount, boards.size());
+    EXPECT_EQ(entry.plyCount, static_cast<std::int16_t>(boards.size()));
+    for (std::size_t j = 0; j < boards.size(); ++j) {
+      EXPECT_EQ(entry.colours[j], ColourOfPosition(boards[j])) << "cell " << j + 1;
+      EXPECT_EQ(entry.keys[j], PositionKey(*list.weights, boards[j])) << "cell " << j + 1;
+    }
+  }
+  EXPECT_EQ(list.Row(1).keptCount, 3);
+  EXPECT_EQ(list.Row(1).colours[0], 0x007F8B08u) << "the position after 1.e4, as in row 3";
+  EXPECT_EQ(list.Row(1).colours[1], list.Row(3).colours[1]);
+  EXPECT_EQ(list.Row(2).keptCount, 2);
+}
+
 }  // namespace
 }  // namespace zorvex

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "chess/fen.h"
 #include "movetext/coordinate_move.h"
 #include "support/chess/position_setup.h"
 
@@ -243,6 +244,41 @@ TEST(RepairMoveToken, KeepsTokensAtEightCharacters) {
   ASSERT_TRUE(SetUpPosition(pos, "8/8/8/8/2k5/5N2/3p4/1N5K w - -"));
   EXPECT_TRUE(ApplyMoveToken(pos, "Nbxd2!?!"));
   EXPECT_EQ(pos.moveText, "Nbxd2+!?");
+}
+
+// In Chess960 a castling is written by its king's squares as the king taking
+// its own rook, or as the king going to its square after castling; a king's
+// step to that square is first read as the plain king move it also is.
+TEST(ApplyMoveToken, Chess960CastlingInCoordinates) {
+  struct Case {
+    const char* fen;
+    const char* token;
+    const char* made;
+    const char* board;
+  };
+  const Case cases[] = {
+      {"4k3/8/8/8/8/8/8/6KR w H - 0 1", "g1h1", "O-O", "4k3/8/8/8/8/8/8/5RK1"},
+      {"4k3/8/8/8/8/8/8/RK6 w A - 0 1", "b1a1", "O-O-O", "4k3/8/8/8/8/8/8/2KR4"},
+      {"4k3/8/8/8/8/8/8/1KR5 w C - 0 1", "b1-c1", "O-O", "4k3/8/8/8/8/8/8/5RK1"},
+      {"4k3/8/8/8/8/8/8/4KR2 w F - 0 1", "e1g1", "O-O", "4k3/8/8/8/8/8/8/5RK1"},
+      {"1r4k1/8/8/8/8/8/8/4K3 b b - 0 1", "g8c8", "O-O-O", "2kr4/8/8/8/8/8/8/4K3"},
+      {"4k3/8/8/8/8/8/8/RK6 w A - 0 1", "b1c1", "Kc1", "4k3/8/8/8/8/8/8/R1K5"},
+      // Onto a rook without a castling right.
+      {"4k3/8/8/8/8/8/8/RK5R w A - 0 1", "b1h1", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fen) + ": " + c.token);
+    FenPosition fen;
+    std::string reason;
+    ASSERT_TRUE(ReadFen(c.fen, fen, reason)) << reason;
+    TestPosition pos;
+    pos.SetUp(fen, true);
+    const bool made = ApplyMoveToken(pos, c.token);
+    ASSERT_EQ(made, c.made != nullptr) << "code " << static_cast<int>(pos.move.error);
+    if (!made) continue;
+    EXPECT_EQ(pos.moveText, c.made);
+    EXPECT_EQ(Placement(pos), c.board);
+  }
 }
 
 TEST(FindCaptureRank, SearchesPawnRanksThenTargetRanks) {

@@ -43,5 +43,39 @@ TEST(FindMoveOne, FirstMoveForms) {
   for (const Case& c : cases) EXPECT_EQ(FindMoveOne(c.text), c.offset) << c.text;
 }
 
+// Moves, dots and digits in tag values are never taken for the game's moves;
+// a tag line runs from its "[" to its closing "]", over a line break too,
+// while a "[" elsewhere (in a comment of the moves) is read as before.
+TEST(FindMoveOne, NeverLooksInsideATagLine) {
+  struct Case {
+    const char* text;
+    int offset;
+  };
+  const Case cases[] = {
+      // The value alone would read as move 1 ('Bad move: (2...e6"])').
+      {"[Opening \"Indian: 1.d4 Nf6 2.Nf3 e6 3.g3 c5\"]\r1.d4 Nf6 2.g3 *", 46},
+      {"[Round \"1.1\"]\r1.e4 *", 14},
+      {"[Annotator \"1.e4!\"]\r[Event \"x 1 e4\"]\r1 d4 *", 37},
+      {"[Annotator \"Comment: 1.e4!\"]\r1.c4 *", 29},
+      // Broken in its value, and between its name and its value.
+      {"[Opening \"Indian: 1.d4\rNf6 2.Nf3\"]\r1.d4 *", 35},
+      {"[Opening\r\"Indian: 1.d4 Nf6\"]\r1.c4 *", 29},
+      // Two tags on one line, and the moves after the last tag on its line.
+      {"[Event \"a 1.e4\"] [Site \"b 1.d4\"]\r1.c4 *", 33},
+      {"[Event \"a 1.e4\"] 1.d4 *", 17},
+      // An escaped quote does not close the value.
+      {"[Event \"say \\\" 1.e4\"]\r1.d4 *", 22},
+      // A tag that does not close keeps to its own line.
+      {"[Event \"x\"\r1.e4 *", 11},
+      {"[Event \"x 1.e4\"\r1.d4 *", 16},
+      {"[Event \"x\r1.e4 *", 10},
+      // A "[" in the move text, in a comment before move 1 or after it.
+      {"[Event \"x\"]\r{[%clk 0:01]} 1.e4 *", 26},
+      {"[Event \"x\"]\r1.e4 {[%clk 1:00]} e5 *", 12},
+      {"{[%evp 1.e4]} 1.d4 *", 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindMoveOne(c.text), c.offset) << c.text;
+}
+
 }  // namespace
 }  // namespace zorvex

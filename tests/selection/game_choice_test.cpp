@@ -229,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(Criteria, GameChoice, ::testing::ValuesIn(Cases()),
                            return name;
                          });
 
+// A game set up from a FEN is judged from its start, and its side to move
+// is the position's own; a game that cannot start has no positions and, as
+// a game bad at its first move, no plies.
+TEST(GameChoice, SetUpGamesAreJudgedFromTheirStart) {
+  const GameStore games = testing::ReadGames(
+      "[FEN \"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1\"]\n"
+      "1...c5 2.Nf3 *\n\n"
+      "[Event \"plain\"]\n1.e4 c5 *\n\n"
+      "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 23\"]\n23...Kd7 *\n\n"
+      "[FEN \"4k3/8/8/8/8/8/8/4K2K b - - 0 23\"]\n23...Kd7 *\n");
+  ASSERT_EQ(games.Count(), 4);
+  const struct {
+    std::vector<Option> options;
+    std::vector<std::int64_t> chosen;
+  } cases[] = {
+      {{{"--position", "rnbqkbnr/pp1ppppp/8/2p5/4P3/8/PPPP1PPP/RNBQKBNR w"}}, {1, 2}},
+      {{{"--position", "4k3/8/8/8/8/8/4P3/4K3 b"}}, {3}},
+      {{{"--position", "4k3/8/8/8/8/8/4P3/4K3 w"}}, {}},
+      {{{"--plies", "2"}}, {1, 2}},
+      {{{"--plies", "0..1"}}, {3, 4}},
+  };
+  for (const auto& c : cases) {
+    Criteria criteria;
+    ASSERT_TRUE(testing::ReadCriteria(c.options, criteria));
+    EXPECT_EQ(testing::ChosenGames(criteria, games), c.chosen) << c.options[0].second;
+  }
+}
+
 // Once --first games are chosen the chooser is done, and no later game is
 // chosen, however it is judged.
 TEST(GameChooser, IsDoneOnceFirstGamesAreChosen) {

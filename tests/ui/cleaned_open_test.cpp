@@ -30,7 +30,8 @@ using testing::ScratchFolder;
 using testing::ScriptedConsole;
 
 // Five games: one kept with its clock comments, variation and glyph taken
-// out, a bad move, a set-up position, a game without moves, one kept as it is.
+// out, a bad move, one kept that is set up from a FEN, a game without moves,
+// one kept as it is.
 const std::string kAnnotated = ZORVEX_FIXTURES_DIR "/ui/annotated_games.pgn";
 
 std::string Bytes(const std::string& name) {
@@ -83,16 +84,12 @@ TEST_F(CleanedOpenTest, TellsWhatWasLeftOutPausesAndLeavesACopyOfTheKeptGames) {
 
   EXPECT_EQ(console.Transcript(),
             "\n"
-            "3 of the 5 games of " +
+            "2 of the 5 games of " +
                 kAnnotated +
                 " were left out\n"
                 "\n"
                 "1 has a move that cannot be read:\n"
                 "Game 2: Bad move: (2.Qxf7)\n"
-                "\n"
-                "1 starts from a set-up position (Zorvex replays every game from the initial "
-                "position):\n"
-                "Game 3: Bad move: (1...Qg5)\n"
                 "\n"
                 "1 does not read as a game:\n"
                 "Error in game text at or about Line 26, Game 3 or 4: Move 1 not found\n"
@@ -102,7 +99,7 @@ TEST_F(CleanedOpenTest, TellsWhatWasLeftOutPausesAndLeavesACopyOfTheKeptGames) {
   EXPECT_EQ(cursorsWhileCleaning, std::vector<Cursor>{Cursor::Wait});
   EXPECT_EQ(windowing.CurrentCursor(), Cursor::Arrow);
   EXPECT_TRUE(windowing.messages.empty());
-  EXPECT_EQ(EventsIn(copy), (std::vector<std::string>{"Annotated", "Plain"}));
+  EXPECT_EQ(EventsIn(copy), (std::vector<std::string>{"Annotated", "Odds", "Plain"}));
   {
     DiskTextFile file;
     GameStore games;
@@ -190,17 +187,21 @@ TEST(LeftOutNotice, ListsTheFirstGamesOfEachReasonAndCountsTheRest) {
   CleanedCopy copy;
   copy.read = true;
   copy.kept = 90;
-  for (int n = 1; n <= 8; ++n) copy.LeaveOut(LeftOutReason::SetUpPosition, Numbered(n * 10));
+  for (int n = 1; n <= 8; ++n) copy.LeaveOut(LeftOutReason::UnreadableMove, Numbered(n * 10));
+  copy.LeaveOut(LeftOutReason::OtherVariant, {96, 0, 0, "Variant not replayed: Atomic"});
+  copy.LeaveOut(LeftOutReason::UnplayablePosition,
+                {97, 0, 0, "Bad FEN (8/8/8/8/8/8/8/8 w - - 0 1): White has no king"});
+  copy.LeaveOut(LeftOutReason::UnplayablePosition,
+                {98, 0, 0, "Bad FEN (4k3/8/8/8/8/8/8/4K2K w): White has 2 kings"});
   copy.LeaveOut(LeftOutReason::NotAGame, {0, 4091, 201, "Move 1 not found"});
   copy.LeaveOut(LeftOutReason::NotAGame, {95, 0, 0, "Too much game text preceding terminator"});
 
   EXPECT_EQ(LeftOutNotice("x.pgn", copy),
             (std::vector<std::string>{
                 "",
-                "10 of the 100 games of x.pgn were left out",
+                "13 of the 103 games of x.pgn were left out",
                 "",
-                "8 start from a set-up position (Zorvex replays every game from the initial "
-                "position):",
+                "8 have a move that cannot be read:",
                 "Game 10: Bad move: (1.e5)",
                 "Game 20: Bad move: (1.e5)",
                 "Game 30: Bad move: (1.e5)",
@@ -208,10 +209,20 @@ TEST(LeftOutNotice, ListsTheFirstGamesOfEachReasonAndCountsTheRest) {
                 "Game 50: Bad move: (1.e5)",
                 "and 3 more",
                 "",
+                "2 start from a position that cannot be played:",
+                "Game 97: Bad FEN (8/8/8/8/8/8/8/8 w - - 0 1): White has no king",
+                "Game 98: Bad FEN (4k3/8/8/8/8/8/8/4K2K w): White has 2 kings",
+                "",
+                "1 is a game of another variant, which Zorvex does not replay:",
+                "Game 96: Variant not replayed: Atomic",
+                "",
                 "2 do not read as a game:",
                 "Error in game text at or about Line 4091, Game 201 or 202: Move 1 not found",
                 "Game 95: Too much game text preceding terminator",
             }));
+  copy.LeaveOut(LeftOutReason::OtherVariant, {99, 0, 0, "Variant not replayed: Crazyhouse"});
+  EXPECT_EQ(LeftOutNotice("x.pgn", copy)[15],
+            "2 are games of other variants, which Zorvex does not replay:");
 }
 
 TEST(LeftOutNotice, IsEmptyWhenEveryGameWasKept) {

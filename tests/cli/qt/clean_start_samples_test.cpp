@@ -110,13 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     RealExports, CleanedSample,
     ::testing::Values(
         SampleCase{"chesscom-carlsen-2014-clk.pgn",
-                   312,
-                   {"22 of the 334 games of {} were left out", "",
-                    "21 start from a set-up position (Zorvex replays every game from the "
-                    "initial position):",
-                    "Game 12: Bad move: (3.Nhg3)", "Game 20: Bad move: (3...Ne6)",
-                    "Game 28: Bad move: (3...Bc6)", "Game 37: Bad move: (5.Bc3)",
-                    "Game 45: Bad move: (4.Nb3)", "and 16 more", "", "1 does not read as a game:",
+                   333,
+                   {"1 of the 334 games of {} was left out", "", "1 does not read as a game:",
                     "Error in game text at or about Line 4091, Game 201 or 202: Move 1 not "
                     "found"}},
         SampleCase{

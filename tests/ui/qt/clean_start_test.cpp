@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,12 +31,26 @@ namespace command = resources::command;
 using testing::VisibleTopLevel;
 
 // Five games: one kept with its clock comments, variation and glyph taken
-// out, a bad move, a set-up position, a game without moves, one kept as it is.
+// out, a bad move, one kept that is set up from a FEN, a game without moves,
+// one kept as it is.
 const std::string kAnnotated = ZORVEX_FIXTURES_DIR "/ui/annotated_games.pgn";
 
 std::string Bytes(const fs::path& name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The games of a saved file, each from the empty line before it, sorted.
+std::vector<std::string> GamesOf(const std::string& bytes) {
+  std::vector<std::string> games;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t next = bytes.find("\r\n\r\n[Event", at + 1);
+    const std::size_t end = next == std::string::npos ? bytes.size() : next + 2;
+    games.push_back(bytes.substr(at, end - at));
+    at = end;
+  }
+  std::sort(games.begin(), games.end());
+  return games;
 }
 
 using CleanStartTest = testing::CleanStartTest;
@@ -48,7 +63,7 @@ TEST_F(CleanStartTest, TheNoticeComesFirstThenTheGridOfTheKeptGamesAndFileExitTa
   fs::perms folderPermissions{};
   AnswerPause("", &atPause);
   script_
-      .When([this] { return Listed(2); },
+      .When([this] { return Listed(3); },
             [&] {
               whileOpen = PrivateFiles();
               opened = app_.Window().State().openFileName;
@@ -64,10 +79,10 @@ TEST_F(CleanStartTest, TheNoticeComesFirstThenTheGridOfTheKeptGamesAndFileExitTa
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(script_.Done());
   EXPECT_TRUE(atPause.contains(
-      QString::fromStdString("3 of the 5 games of " + kAnnotated + " were left out")));
+      QString::fromStdString("2 of the 5 games of " + kAnnotated + " were left out")));
   EXPECT_TRUE(atPause.contains(QStringLiteral("Game 2: Bad move: (2.Qxf7)")));
   EXPECT_TRUE(atPause.endsWith(QStringLiteral(" Press Enter to continue... ")));
-  EXPECT_EQ(GameEvents(), (std::vector<std::string>{"Annotated", "Plain"}));
+  EXPECT_EQ(GameEvents(), (std::vector<std::string>{"Annotated", "Odds", "Plain"}));
   ASSERT_EQ(whileOpen.size(), 2u);  // the private folder and the copy in it
   EXPECT_EQ(fs::path(whileOpen[1]), fs::path(whileOpen[0]) / "annotated_games.pgn");
   EXPECT_EQ(fs::path(opened), fs::path(temporary_.Folder()) / whileOpen[1]);
@@ -83,7 +98,7 @@ TEST_F(CleanStartTest, SaveMarkedWritesTheCleanedGamesWhereTheUserChooses) {
   std::string copy, dialogFolder;
   AnswerPause("");
   script_
-      .When([this] { return Listed(2); },
+      .When([this] { return Listed(3); },
             [&] {
               copy = Bytes(app_.Window().State().openFileName);
               app_.Window().Command(command::kMarkAll);
@@ -103,7 +118,8 @@ TEST_F(CleanStartTest, SaveMarkedWritesTheCleanedGamesWhereTheUserChooses) {
 
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(script_.Done());
-  EXPECT_EQ(Bytes(saved), copy);
+  // In the order shown, which the sort on opening gave.
+  EXPECT_EQ(GamesOf(Bytes(saved)), GamesOf(copy));
   EXPECT_EQ(Bytes(saved).find('{'), std::string::npos);
   EXPECT_NE(dialogFolder.rfind(temporary_.Folder(), 0), 0u) << dialogFolder;
 }

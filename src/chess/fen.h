@@ -1,0 +1,64 @@
+#pragma once
+// Reading a position written in Forsyth-Edwards Notation (FEN): the placement
+// of the pieces, the side to move, the castling rights, the en-passant
+// square, the half-move clock and the move number. Castling rights are read
+// as "KQkq", and for Chess960 starts also as the files of the castling rooks
+// ("HAha", Shredder-FEN) or as a file letter for a rook that is not the
+// outermost on its wing (X-FEN). A position is refused when it cannot be
+// played from; the reason comes back as a text.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "chess/chess_types.h"
+
+namespace zorvex {
+
+struct FenPosition {
+  // Rank-major from a1 as the position's board; the en-passant square holds
+  // the mark of the pawn that passed over it.
+  std::array<BoardSquare, 64> board{};
+  Colour side = kWhite;
+  // The files of the rooks each side may castle with, 0 on a wing without
+  // the right. White, Black.
+  std::array<CastlingRooks, 2> rooks{{{0, 0}, {0, 0}}};
+  // A right whose king or rook does not stand on its square of the standard
+  // initial position (e1 with a1 and h1, e8 with a8 and h8): castling then
+  // needs the rules of Chess960.
+  bool chess960 = false;
+  // (0, 0) when there is none.
+  Square enPassant{};
+  std::int32_t halfMoveClock = 0;
+  // 1 when the field is missing or 0.
+  std::int32_t moveNumber = 1;
+};
+
+// The largest move number read.
+inline constexpr std::int32_t kFenMoveNumberMax = 9999;
+
+// Reads the placement field: eight ranks from rank 8 down, separated by "/",
+// of piece letters (PNBRQK White, pnbrqk Black) and digits 1-8 counting empty
+// squares. False, with the reason, when it is no such field.
+bool ReadFenPlacement(std::string_view field, std::array<BoardSquare, 64>& board,
+                      std::string& reason);
+
+// Reads the first two fields, placement and side to move ("w" or "b"),
+// separated by blanks or tabs, and checks that the placement has one king a
+// side and no pawn on rank 1 or 8. The fields after them are not looked at.
+bool ReadFenPlacementAndSide(std::string_view fen, FenPosition& position, std::string& reason);
+
+// Reads a whole FEN: the two fields above, then castling rights and
+// en-passant square ("-" for none; both "-" when missing), half-move clock
+// (0 when missing) and move number (1 when missing). Besides what
+// ReadFenPlacementAndSide checks, refuses a position whose side not to move
+// is in check, a castling right without its king and rook on their rank, and
+// an en-passant square that no pawn has just passed. On false, position is
+// as it was and reason says why.
+bool ReadFen(std::string_view fen, FenPosition& position, std::string& reason);
+
+// The message of a refused FEN: 'Bad FEN (<fen>): <reason>'.
+std::string FenRefusal(std::string_view fen, std::string_view reason);
+
+}  // namespace zorvex
