@@ -1,6 +1,7 @@
 #include "cli/game_number.h"
 
 #include "cli/arguments.h"
+#include "collection/game_store.h"
 
 namespace zorvex::cli {
 
@@ -9,13 +10,6 @@ bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber) {
   if (!ReadNumber(text, 1, MaxGames, number)) return false;
   gameNumber = static_cast<std::int16_t>(number);
   return true;
-}
-
-bool CheckStoredGame(const GameStore& store, std::int16_t gameNumber, std::ostream& err) {
-  const std::int64_t count = store.Count();
-  if (gameNumber <= count) return true;
-  WriteNoSuchGame(err, gameNumber, count);
-  return false;
 }
 
 void WriteNoSuchGame(std::ostream& err, std::int64_t gameNumber, std::int64_t held) {

@@ -5,15 +5,10 @@
 #include <ostream>
 #include <string_view>
 
-#include "collection/game_store.h"
-
 namespace zorvex::cli {
 
 // Reads a game number 1..MaxGames; false when the text is no such number.
 bool ReadGameNumber(std::string_view text, std::int16_t& gameNumber);
-
-// True when the store holds the game; otherwise says so on err.
-bool CheckStoredGame(const GameStore& store, std::int16_t gameNumber, std::ostream& err);
 
 // "No game <number>: the file holds <held> games".
 void WriteNoSuchGame(std::ostream& err, std::int64_t gameNumber, std::int64_t held);
