@@ -1,0 +1,51 @@
+#pragma once
+// Choosing the games of a whole collection: every game of the open file is
+// read and judged, and each chosen game is handed over in file order with its
+// number in the file and its text as the file holds it. The one run behind
+// the select command, the criteria of every other command and the window's
+// selection.
+
+#include <cstdint>
+#include <string_view>
+
+#include "collection/collection_reading.h"
+#include "collection/reader_notice.h"
+#include "selection/criteria.h"
+#include "text/text_file.h"
+
+namespace zorvex {
+
+struct SelectionRunOptions {
+  // Which games are read: every game of the file by default.
+  ReadingLimits reading;
+  // Threads that read and judge; below 2 everything runs on the calling
+  // thread. What is handed over is the same for every number.
+  int jobs = 1;
+};
+
+// Takes what the run finds, in file order, on one thread at a time (not
+// always the calling one).
+class SelectionListener {
+ public:
+  virtual ~SelectionListener() = default;
+  virtual void Notice(const ReaderNotice&) {}
+  // A chosen game: its number among the games the reader stored, and its
+  // text, valid during the call.
+  virtual void Chosen(std::int64_t number, std::string_view text) = 0;
+};
+
+struct SelectionResult {
+  // Games the reader stored: the games judged.
+  std::int64_t gamesStored = 0;
+  std::int64_t chosen = 0;
+  // The code of a read that failed part way, 0 when none did.
+  int readFailure = 0;
+};
+
+// Reads the games of the open file and hands over those the criteria choose.
+// Reading ends early once --first games are chosen. ErrorReporter is set for
+// the run.
+SelectionResult SelectGames(TextFile& file, const Criteria& criteria,
+                            const SelectionRunOptions& options, SelectionListener& listener);
+
+}  // namespace zorvex
