@@ -314,6 +314,28 @@ bool ReadFen(std::string_view fen, FenPosition& position, std::string& reason) {
   return true;
 }
 
+std::string FenPlacement(const std::array<BoardSquare, 64>& board) {
+  static constexpr std::string_view kLetters = " PNBRQK";
+  std::string field;
+  for (int rank = 8; rank >= 1; --rank) {
+    int empty = 0;
+    for (int file = 1; file <= 8; ++file) {
+      const BoardSquare& square = board[static_cast<std::size_t>(SquareIndex(file, rank))];
+      if (!square.HoldsPiece()) {
+        ++empty;
+        continue;
+      }
+      if (empty > 0) field += static_cast<char>('0' + empty);
+      empty = 0;
+      const char letter = square.piece <= kKing ? kLetters[square.piece] : '?';
+      field += square.colour == kBlack ? static_cast<char>(letter - 'A' + 'a') : letter;
+    }
+    if (empty > 0) field += static_cast<char>('0' + empty);
+    if (rank > 1) field += '/';
+  }
+  return field;
+}
+
 std::string FenRefusal(std::string_view fen, std::string_view reason) {
   return "Bad FEN (" + std::string(fen) + "): " + std::string(reason);
 }

@@ -58,6 +58,9 @@ bool ReadFenPlacementAndSide(std::string_view fen, FenPosition& position, std::s
 // as it was and reason says why.
 bool ReadFen(std::string_view fen, FenPosition& position, std::string& reason);
 
+// The placement field of the board, as ReadFenPlacement reads it.
+std::string FenPlacement(const std::array<BoardSquare, 64>& board);
+
 // The message of a refused FEN: 'Bad FEN (<fen>): <reason>'.
 std::string FenRefusal(std::string_view fen, std::string_view reason);
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <utility>
 
+#include "chess/fen.h"
+
 namespace zorvex::testing {
 
 namespace {
@@ -109,26 +111,7 @@ bool PlayStrict(Position& pos, std::string_view token) {
   return ::testing::AssertionSuccess();
 }
 
-std::string Placement(const Position& pos) {
-  std::string out;
-  for (int rank = 8; rank >= 1; --rank) {
-    int empty = 0;
-    for (int file = 1; file <= 8; ++file) {
-      const BoardSquare& s = pos.At(file, rank);
-      if (!s.HoldsPiece()) {
-        ++empty;
-        continue;
-      }
-      if (empty > 0) out += static_cast<char>('0' + empty);
-      empty = 0;
-      const char letter = s.piece <= kKing ? kPieceLetters[s.piece] : '?';
-      out += s.colour == kWhite ? letter : static_cast<char>(std::tolower(letter));
-    }
-    if (empty > 0) out += static_cast<char>('0' + empty);
-    if (rank > 1) out += '/';
-  }
-  return out;
-}
+std::string Placement(const Position& pos) { return FenPlacement(pos.board); }
 
 }  // namespace zorvex::testing
 
