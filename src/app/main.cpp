@@ -1,6 +1,7 @@
 // Zorvex: the application object runs the program; a file named on the
 // command line is opened at the start as File > Open would open it, or a
-// copy of it without comments and variations.
+// copy of it without comments and variations. Without one, the program's
+// first start offers the sample collection that comes with it.
 
 #include <iostream>
 #include <string>
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     zorvex.OpenCleanedAtStart(line.fileName);
   } else if (!line.fileName.empty()) {
     zorvex.OpenAtStart(line.fileName);
+  } else {
+    zorvex.OfferSampleAtStart();
   }
   zorvex.Run();
 }

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "gamelist/marking.h"
@@ -69,8 +71,33 @@ void MainWindow::Command(std::int16_t id) {
       Refresh();
       break;
     default:
+      if (id >= kRecentFileCommand &&
+          id < kRecentFileCommand + static_cast<std::int16_t>(kRecentFilesMax)) {
+        OpenRecent(static_cast<std::size_t>(id - kRecentFileCommand));
+      }
       break;
   }
+}
+
+void MainWindow::Remember(SettingsStore& store) {
+  memory_.Use(store);
+  memory_.RestoreSortSettings(state_.sortTransfer, state_.list.state);
+  memory_.RestoreColourFilters(state_.filters);
+  windowing_.ShowRecentFiles(memory_.RecentFiles());
+}
+
+void MainWindow::OfferSample(const std::string& sampleFile) {
+  if (sampleFile.empty() || !memory_.FirstStart()) return;
+  memory_.NoteFirstStartOffer();
+  const std::string question =
+      "Welcome to Zorvex. Open the sample collection that comes with it, " +
+      std::filesystem::path(sampleFile).filename().string() +
+      "?\nAny other PGN file opens with File > Open.";
+  if (windowing_.ShowMessage(question, "Zorvex", MessageButtons::OkCancel) != MessageAnswer::Ok) {
+    return;
+  }
+  state_.openFileName = sampleFile;
+  OpenChosen();
 }
 
 void MainWindow::Paint() {
@@ -111,8 +138,36 @@ void MainWindow::KeyDown(int virtualKey) {
 bool MainWindow::FrameActivation(bool) { return true; }
 
 void MainWindow::Open() {
-  state_.openFileName = "*.PGN";
-  if (windowing_.RunOpenDialog(state_.openFileName)) OpenFile(state_, windowing_, load_);
+  const std::string folder = memory_.OpenFolder();
+  state_.openFileName =
+      folder.empty() ? "*.PGN" : (std::filesystem::path(folder) / "*.PGN").string();
+  if (windowing_.RunOpenDialog(state_.openFileName)) OpenChosen();
+}
+
+// A file that cannot be loaded ends the program inside OpenFile, so only
+// files that opened are remembered.
+void MainWindow::OpenChosen() {
+  OpenFile(state_, windowing_, load_);
+  if (std::exchange(privateOpen_, false) || !memory_.InUse()) return;
+  memory_.NoteOpened(state_.openFileName);
+  windowing_.ShowRecentFiles(memory_.RecentFiles());
+}
+
+void MainWindow::OpenRecent(std::size_t index) {
+  const std::vector<std::string> files = memory_.RecentFiles();
+  if (index >= files.size()) return;
+  const std::string& name = files[index];
+  std::error_code error;
+  if (std::filesystem::status(name, error).type() == std::filesystem::file_type::not_found) {
+    windowing_.ShowMessage(
+        "Cannot find the file " + name + "\nIt is taken off the list of recent files.", "Note",
+        MessageButtons::Ok);
+    memory_.DropRecentFile(name);
+    windowing_.ShowRecentFiles(memory_.RecentFiles());
+    return;
+  }
+  state_.openFileName = name;
+  OpenChosen();
 }
 
 // While no name has been chosen since the last load, "Save marked" asks for
@@ -126,13 +181,19 @@ void MainWindow::SaveMarkedGames() {
 }
 
 void MainWindow::SaveMarkedGamesAs() {
-  if (state_.needSaveName) state_.saveFileName = "marked.pgn";
-  if (windowing_.RunSaveDialog(state_.saveFileName)) Save(true);
+  if (state_.needSaveName) {
+    const std::string folder = memory_.SaveFolder();
+    state_.saveFileName =
+        folder.empty() ? "marked.pgn" : (std::filesystem::path(folder) / "marked.pgn").string();
+  }
+  if (!windowing_.RunSaveDialog(state_.saveFileName)) return;
+  memory_.NoteSaveFolder(state_.saveFileName);
+  Save(true);
 }
 
 void MainWindow::Save(bool askOverwrite) {
   SaveState save{state_.fileOpen, state_.needSaveName, state_.saveFileName};
-  SaveMarked(state_.list, askOverwrite, save, windowing_);
+  SaveMarked(state_.list, askOverwrite, save, windowing_, saveFile_);
   state_.needSaveName = save.needSaveName;
 }
 
@@ -152,6 +213,7 @@ void MainWindow::UnmarkAll() {
 // The closing dialog uncovers the window, which repaints it in full.
 void MainWindow::SortSettings() {
   if (!RunSortSettings(state_.sortTransfer, state_.list.state, windowing_)) return;
+  memory_.NoteSortSettings(state_.sortTransfer);
   if (!state_.fileOpen) return;
   SortByRange(state_);
   RefreshSameAsAbove(state_.list);
@@ -184,9 +246,13 @@ void MainWindow::Refresh() {
 void MainWindow::DropChannel(bool ColourFilters::*channel) {
   state_.filters.fullColours = false;
   state_.filters.*channel = true;
+  memory_.NoteColourFilters(state_.filters);
 }
 
-void MainWindow::RestoreFullColours() { state_.filters = ColourFilters{}; }
+void MainWindow::RestoreFullColours() {
+  state_.filters = ColourFilters{};
+  memory_.NoteColourFilters(state_.filters);
+}
 
 void MainWindow::LeftClickOnList(Point at) {
   state_.mousePoint = at;

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
+#include "text/text_file.h"
 #include "ui/load_games.h"
 #include "ui/main_window_state.h"
 #include "ui/open_file.h"
+#include "ui/settings_store.h"
 #include "ui/window_events.h"
+#include "ui/window_memory.h"
 #include "ui/windowing.h"
 
 namespace zorvex::ui {
@@ -30,8 +33,23 @@ class MainWindow final : public WindowEvents {
 
   const MainWindowState& State() const { return state_; }
 
+  // From here on the window remembers what it is told to between runs (see
+  // window_memory.h) in the store, and takes now the sort settings and the
+  // colour filters stored last; the recent files appear in the File menu.
+  void Remember(SettingsStore& store);
+  // At the first start, no file named: offers to open the sample collection
+  // (when there is one) as File > Open would, once for a settings store.
+  void OfferSample(const std::string& sampleFile);
+  // The next file opened is a copy of the program's own that goes with it:
+  // it is neither a recent file nor the open dialog's folder.
+  void NextOpenIsPrivate() { privateOpen_ = true; }
+  // The saves of marked games write through this file (a test's).
+  void SaveThrough(TextFileMaker makeFile) { saveFile_ = std::move(makeFile); }
+
  private:
   void Open();
+  void OpenChosen();
+  void OpenRecent(std::size_t index);
   void SaveMarkedGames();
   void SaveMarkedGamesAs();
   void Save(bool askOverwrite);
@@ -52,6 +70,9 @@ class MainWindow final : public WindowEvents {
   Windowing& windowing_;
   GameLoader load_;
   MainWindowState state_;
+  WindowMemory memory_;
+  bool privateOpen_ = false;
+  TextFileMaker saveFile_;
 };
 
 }  // namespace zorvex::ui

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamelist/list_window.h"
 #include "resources/dialog_template.h"
@@ -98,6 +99,10 @@ class Windowing : public ListWindow {
   virtual bool LeftButtonWaiting() = 0;
   // Closes the main window, which ends the program.
   virtual void CloseMainWindow() = 0;
+  // Lists the recent files in the File menu, the latest first, after its
+  // own items; recent file i chooses the command kRecentFileCommand + i
+  // (window_memory.h). An empty list shows none.
+  virtual void ShowRecentFiles(const std::vector<std::string>& /*files*/) {}
 };
 
 }  // namespace zorvex::ui

@@ -12,7 +12,7 @@ set -uo pipefail
 zorvex=$1 cli=$2 file=$3
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
+export XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config
 failures=0
 fail() {
   echo "FAIL: $*"

@@ -9,7 +9,7 @@ set -uo pipefail
 zorvex=$1 file=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=$scratch/runtime XDG_CONFIG_HOME=$scratch/config QT_QPA_PLATFORM=offscreen
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 failures=0
 fail() {

@@ -49,6 +49,9 @@ class FakeWindowing final : public ui::Windowing {
                          ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override { ++closeRequests; }
+  void ShowRecentFiles(const std::vector<std::string>& files) override {
+    recentMenus.push_back(files);
+  }
 
   ui::Rgb Pixel(int x, int y) const {
     return canvas_[static_cast<std::size_t>(y * kClientWidth + x)];
@@ -69,6 +72,7 @@ class FakeWindowing final : public ui::Windowing {
   int contextsTaken = 0;
   int mostContextsOpen = 0;  // the most contexts ever open at the same time
   int closeRequests = 0;
+  std::vector<std::vector<std::string>> recentMenus;  // every list shown
 
   // Scripts.
   std::deque<MessageAnswer> messageAnswers;  // default: OK

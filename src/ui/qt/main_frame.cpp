@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
 
 #include "resources/menu_resource.h"
 #include "ui/qt/icon_resources.h"
 #include "ui/qt/menu_bar.h"
+#include "ui/qt/recent_menu.h"
 
 namespace zorvex::qt {
 
@@ -29,6 +31,12 @@ MainFrame::MainFrame(std::function<void()> onClosed)
 void MainFrame::SetEvents(ui::WindowEvents* events) {
   events_ = events;
   client_->SetEvents(events);
+}
+
+void MainFrame::ShowRecentFiles(const std::vector<std::string>& files, std::int16_t firstCommand) {
+  QMenu* fileMenu = menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"));
+  if (fileMenu == nullptr) return;
+  qt::ShowRecentFiles(*fileMenu, files, firstCommand, [this](std::int16_t id) { Command(id); });
 }
 
 void MainFrame::Command(std::int16_t id) {

@@ -4,7 +4,10 @@
 // when it opens). Menu commands, paint requests, input and frame activation
 // go to the window logic. Closing the window ends the program.
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -26,6 +29,10 @@ class MainFrame final : public QMainWindow {
 
   // The logic that receives everything the window delivers; nullptr: none.
   void SetEvents(ui::WindowEvents* events);
+
+  // The recent files at the end of the File menu; recent file i chooses the
+  // command firstCommand + i.
+  void ShowRecentFiles(const std::vector<std::string>& files, std::int16_t firstCommand);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

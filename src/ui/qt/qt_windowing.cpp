@@ -10,6 +10,7 @@
 #include "ui/qt/input_queue.h"
 #include "ui/qt/program_text.h"
 #include "ui/qt/template_dialog.h"
+#include "ui/window_memory.h"
 
 namespace zorvex::qt {
 
@@ -140,6 +141,10 @@ std::int16_t QtWindowing::RunDialog(const resources::DialogTemplate& dialog,
 bool QtWindowing::LeftButtonWaiting() { return LeftButtonPressWaiting(); }
 
 void QtWindowing::CloseMainWindow() { frame_.close(); }
+
+void QtWindowing::ShowRecentFiles(const std::vector<std::string>& files) {
+  frame_.ShowRecentFiles(files, ui::kRecentFileCommand);
+}
 
 void QtWindowing::Uncovered() { frame_.Client().RequestPaint(false); }
 

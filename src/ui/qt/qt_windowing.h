@@ -30,6 +30,7 @@ class QtWindowing final : public ui::Windowing {
                          ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override;
+  void ShowRecentFiles(const std::vector<std::string>& files) override;
 
   // The next open dialog is not shown: it answers with this name, as if the
   // user had chosen it (a file named when the program is started).

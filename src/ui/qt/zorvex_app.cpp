@@ -10,6 +10,7 @@
 #include "program/halt.h"
 #include "resources/menu_resource.h"
 #include "ui/cleaned_open.h"
+#include "ui/qt/bundled_sample.h"
 #include "ui/qt/removal_at_kill.h"
 
 namespace zorvex::qt {
@@ -35,6 +36,7 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
   // Game files are opened in the form they were downloaded in.
   archive::ReadCompressedInput();
   frame_.SetEvents(&window_);
+  window_.Remember(settings_);
 }
 
 void ZorvexApp::Run() {
@@ -43,7 +45,11 @@ void ZorvexApp::Run() {
   // A window closed before the message loop runs (at the console pause)
   // ends the program here.
   if (frame_.isVisible()) {
-    if (!startFile_.empty()) QTimer::singleShot(0, &frame_, [this] { OpenStartFile(); });
+    if (!startFile_.empty()) {
+      QTimer::singleShot(0, &frame_, [this] { OpenStartFile(); });
+    } else if (offerSample_) {
+      QTimer::singleShot(0, &frame_, [this] { window_.OfferSample(BundledSample()); });
+    }
     looping_ = true;
     QApplication::exec();
     looping_ = false;
@@ -69,6 +75,7 @@ void ZorvexApp::PrepareCleanedCopy() {
   });
   startFile_ = folder_.FilePath(CopyName(cleanFile_));
   RemoveAtKill(startFile_, folder_.Path());
+  window_.NextOpenIsPrivate();
   ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
 }
 

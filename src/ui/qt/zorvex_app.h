@@ -1,7 +1,8 @@
 #pragma once
 // The application object "Zorvex": it installs the console, the report dialog
 // and the halt, creates the main window (the window on screen, its windowing
-// operations and the window logic) and runs the message loop until the main
+// operations and the window logic, which remembers its settings in the
+// platform's configuration folder) and runs the message loop until the main
 // window is closed; the program then ends with exit code 0 through Halt.
 // Needs a QApplication.
 
@@ -14,6 +15,7 @@
 #include "ui/qt/main_frame.h"
 #include "ui/qt/private_folder.h"
 #include "ui/qt/program_shell.h"
+#include "ui/qt/qt_settings_store.h"
 #include "ui/qt/qt_windowing.h"
 
 namespace zorvex::qt {
@@ -39,6 +41,11 @@ class ZorvexApp {
     clean_ = std::move(clean);
   }
 
+  // Once the window is on screen, a first start (nothing stored in the
+  // settings yet) offers to open the sample collection that comes with the
+  // program, when it is found.
+  void OfferSampleAtStart() { offerSample_ = true; }
+
   [[noreturn]] void Run();
 
   MainFrame& Frame() { return frame_; }
@@ -50,6 +57,7 @@ class ZorvexApp {
   void PrepareCleanedCopy();
 
   ProgramShell shell_;
+  QtSettingsStore settings_;
   MainFrame frame_;
   QtWindowing windowing_;
   ui::MainWindow window_;
@@ -57,6 +65,7 @@ class ZorvexApp {
   std::string cleanFile_;
   ui::CopyCleaner clean_;
   PrivateFolder folder_;
+  bool offerSample_ = false;
   bool looping_ = false;  // the message loop runs
 };
 

@@ -2,7 +2,10 @@
 // The main() of every Qt test program, which links this library instead of
 // GoogleTest's own: before the first test it starts the program's one
 // QApplication, on Qt's offscreen platform unless QT_QPA_PLATFORM names
-// another (xcb, to watch the tests), and ends it after the last.
+// another (xcb, to watch the tests), and ends it after the last. Every test
+// starts with a configuration folder (XDG_CONFIG_HOME) of its own, new and
+// empty, so that what the program remembers is never the user's, and no test
+// sees what an earlier one stored; the folders go after the last test.
 
 namespace zorvex::testing {
 
