@@ -5,26 +5,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 
 namespace zorvex::qt {
 
+namespace {
+
+const QString& SampleInData() {
+  static const QString path = QStringLiteral("zorvex/") + QLatin1String(kBundledSampleName);
+  return path;
+}
+
+std::string SystemName(const QString& path) {
+  return QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).toStdString();
+}
+
+}  // namespace
+
 std::string BundledSample() {
-  const QString name = QLatin1String(kBundledSampleName);
-  QStringList places = {QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/../share/zorvex/") + name};
-  const QString installed =
-      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("zorvex/") + name);
-  if (!installed.isEmpty()) places << installed;
-#ifdef ZORVEX_SOURCE_SAMPLES_DIR
-  places << QStringLiteral(ZORVEX_SOURCE_SAMPLES_DIR "/") + name;
-#endif
-  for (const QString& place : places) {
-    const QFileInfo file(place);
-    if (file.isFile())
-      return QFile::encodeName(QDir::cleanPath(file.absoluteFilePath())).toStdString();
+  QDir folder(QCoreApplication::applicationDirPath());
+  while (folder.cdUp()) {
+    const QString candidate = folder.filePath(QStringLiteral("share/") + SampleInData());
+    if (QFileInfo(candidate).isFile()) return SystemName(candidate);
   }
-  return {};
+  const QString installed =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, SampleInData());
+  return installed.isEmpty() ? std::string() : SystemName(installed);
 }
 
 }  // namespace zorvex::qt

@@ -1,9 +1,9 @@
 #pragma once
-// The sample collection that comes with the program, where it was installed
-// beside it (share/zorvex/ next to the folder of the program, as the package
-// and `cmake --install` put it), in the system's data folders
-// (/usr/share/zorvex/ and the like), or in the source tree the program was
-// built from.
+// The sample collection that comes with the program: share/zorvex/ in the
+// folder above the program's own or in any folder above that (where the
+// package and `cmake --install` put it beside the program's bin or games
+// folder, and where a build tree keeps its copy), else in the system's data
+// folders (/usr/share/zorvex/, ~/.local/share/zorvex/ and the like).
 
 #include <string>
 
