@@ -73,8 +73,12 @@ if [ -s "$desktop" ]; then
     fail "the clean action does not pass the file to --clean"
   grep -qx 'Name=Open without comments and variations' "$desktop" || fail "the clean action's name"
   grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "desktop entry Categories"
-  grep -qx 'MimeType=application/vnd.chess-pgn;application/x-chess-pgn;' "$desktop" ||
-    fail "desktop entry MimeType"
+  # PGN files and the compressed forms the program opens.
+  mime_types=$(sed -n 's/^MimeType=//p' "$desktop")
+  for type in application/vnd.chess-pgn application/x-chess-pgn application/gzip \
+    application/x-bzip application/x-bzip2 application/x-xz application/zstd application/zip; do
+    [[ ";$mime_types" == *";$type;"* ]] || fail "desktop entry MimeType lacks $type"
+  done
   grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry Icon"
 fi
 
