@@ -150,6 +150,34 @@ TEST_F(RememberedSettingsTest, TheNextStartHasTheRecentFileTheSortSettingsAndThe
   frame.SetEvents(nullptr);
 }
 
+// Nothing stored: the start on a file is the program's start as always, and
+// it stores the file alone.
+TEST_F(RememberedSettingsTest, AStartOnAFileWithoutSettingsIsAsAlways) {
+  const std::string games = scratch_.Path("three.pgn");
+  fs::copy_file(testing::kThreeGames, games);
+  app_.OpenAtStart(games);
+  const QStringList fileMenuAtStart = ActionTexts(FileMenu(app_.Frame()));
+  script_.When([this] { return Loaded(); }, [this] { app_.Frame().close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(fileMenuAtStart,
+            (QStringList{QStringLiteral("&Open..."), QStringLiteral("&Save marked"),
+                         QStringLiteral("Save marked &as..."), QStringLiteral("-"),
+                         QStringLiteral("E&xit")}));
+  const ui::MainWindowState& state = app_.Window().State();
+  EXPECT_EQ(state.sortTransfer.fromText, "1w");
+  EXPECT_EQ(state.sortTransfer.toText, "28b");
+  EXPECT_EQ(state.list.state.fromPly, 1);
+  EXPECT_EQ(state.list.state.toPly, 56);
+  EXPECT_TRUE(state.list.state.sortOnOpen);
+  EXPECT_FALSE(state.list.state.sortBack);
+  EXPECT_TRUE(state.filters.fullColours);
+  EXPECT_EQ(state.list.state.cellWidth, 9);
+  const QtSettingsStore store;
+  EXPECT_EQ(store.List("recent/files"), std::vector<std::string>{games});
+  EXPECT_EQ(store.Value("sort/from"), std::nullopt);
+  EXPECT_EQ(store.Value("colors/dropBlue"), std::nullopt);
+}
+
 TEST(RecentFiles, AMissingOneIsSaidAndLeavesTheMenu) {
   const testing::ScratchFolder scratch;
   const std::string gone = scratch.Path("gone & lost.pgn");
