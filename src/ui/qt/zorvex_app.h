@@ -10,6 +10,7 @@
 #include "ui/cleaned_copy.h"
 #include "ui/load_games.h"
 #include "ui/main_window.h"
+#include "ui/qt/board_window.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/private_folder.h"
@@ -44,6 +45,7 @@ class ZorvexApp {
   MainFrame& Frame() { return frame_; }
   QtConsole& Console() { return shell_.Console(); }
   ui::MainWindow& Window() { return window_; }
+  QtBoardScreen& Board() { return board_; }
 
  private:
   void OpenStartFile();
@@ -52,6 +54,7 @@ class ZorvexApp {
   ProgramShell shell_;
   MainFrame frame_;
   QtWindowing windowing_;
+  QtBoardScreen board_;
   ui::MainWindow window_;
   std::string startFile_;
   std::string cleanFile_;
