@@ -125,6 +125,14 @@ void BoardFollower::GoTo(std::int16_t ply) {
     if (!square.HoldsPiece()) square = {};
   }
   frame_.sideToMove = at.fen.side;
+  frame_.lastFrom = {};
+  frame_.lastTo = {};
+  const int made = position_->plyCount;
+  if (ply_ > 0 && made >= 1 && made <= kHistorySize) {
+    const Move& last = position_->history[static_cast<std::size_t>(made - 1)];
+    frame_.lastFrom = {last.fromFile, last.fromRank};
+    frame_.lastTo = {last.toFile, last.toRank};
+  }
   frame_.move = ply_ == 0 ? std::string("Start") : NumberedMove(start_, ply_, at.move);
   frame_.place = "ply " + std::to_string(ply_) + " of " + std::to_string(lastPly_) + ", " +
                  (at.fen.side == kWhite ? "White" : "Black") + " to move";

@@ -21,6 +21,10 @@ struct BoardFrame {
   // Rank-major from a1; squares with only an en-passant mark are empty.
   std::array<BoardSquare, 64> board{};
   Colour sideToMove = kWhite;
+  // The squares the last move went from and to, drawn marked ((0, 0): none,
+  // at a game's start). For castling, the king's.
+  Square lastFrom;
+  Square lastTo;
   // The White and Black tags: "White - Black".
   std::string players;
   // The move that led to the position, numbered as the game numbers its

@@ -46,6 +46,18 @@ const char* const kEndgame =
     "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 12 40\"]\n\n"
     "40... Kd7 41. Kd2 Kd6 42. e4 1-0\n";
 
+// The last move's squares of a frame: "g1 f3", or "" for none.
+std::string MarkedSquares(const BoardFrame& frame) {
+  std::string text;
+  for (const Square& square : {frame.lastFrom, frame.lastTo}) {
+    if (square.file == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += static_cast<char>('a' + square.file - 1);
+    text += static_cast<char>('0' + square.rank);
+  }
+  return text;
+}
+
 // A window on the fake windowing with the program's own loader, and the
 // board logic attached.
 class BoardTest : public ::testing::Test {
@@ -99,21 +111,22 @@ TEST_F(BoardTest, ACellShowsThePositionOfItsPly) {
     const char* move;
     const char* place;
     const char* fen;
+    const char* marked;  // the last move's squares
   };
   const Case cases[] = {
       {1, 1, "1.e4", "ply 1 of 6, Black to move",
-       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "e2 e4"},
       {1, 3, "2.Nf3", "ply 3 of 6, Black to move",
-       "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"},
+       "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2", "g1 f3"},
       {1, 6, "3...a6", "ply 6 of 6, White to move",
-       "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4"},
+       "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4", "a7 a6"},
       {1, 30, "3...a6", "ply 6 of 6, White to move",
-       "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4"},
+       "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4", "a7 a6"},
       {1, 0, "Start", "ply 0 of 6, White to move",
-       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
-      {2, 1, "Start", "ply 0 of 4, Black to move", "4k3/8/8/8/8/8/4P3/4K3 b - - 12 40"},
-      {2, 2, "40...Kd7", "ply 1 of 4, White to move", "8/3k4/8/8/8/8/4P3/4K3 w - - 13 41"},
-      {2, 5, "42.e4", "ply 4 of 4, Black to move", "8/8/3k4/8/4P3/8/3K4/8 b - e3 0 42"},
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", ""},
+      {2, 1, "Start", "ply 0 of 4, Black to move", "4k3/8/8/8/8/8/4P3/4K3 b - - 12 40", ""},
+      {2, 2, "40...Kd7", "ply 1 of 4, White to move", "8/3k4/8/8/8/8/4P3/4K3 w - - 13 41", "e8 d7"},
+      {2, 5, "42.e4", "ply 4 of 4, Black to move", "8/8/3k4/8/4P3/8/3K4/8 b - e3 0 42", "e2 e4"},
   };
   OpenGames(std::string(kRuyLopez) + "\n" + kEndgame);
   for (const Case& c : cases) {
@@ -125,6 +138,7 @@ TEST_F(BoardTest, ACellShowsThePositionOfItsPly) {
     EXPECT_EQ(Board().Frame().place, c.place);
     EXPECT_EQ(FenPlacement(Board().Frame().board),
               std::string(c.fen).substr(0, std::string(c.fen).find(' ')));
+    EXPECT_EQ(MarkedSquares(Board().Frame()), c.marked);
   }
   ClickCell(1, 2);
   EXPECT_EQ(Board().Frame().title, "games.pgn, game 1 - Zorvex board");

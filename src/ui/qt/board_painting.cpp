@@ -39,8 +39,8 @@ QRectF SquareRect(const QRectF& board, int file, int rank) {
   return {board.left() + (file - 1) * side, board.top() + (8 - rank) * side, side, side};
 }
 
-void PaintBoard(QPainter& painter, const QRectF& board,
-                const std::array<BoardSquare, 64>& squares) {
+void PaintBoard(QPainter& painter, const QRectF& board, const std::array<BoardSquare, 64>& squares,
+                std::initializer_list<Square> marked) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
@@ -49,6 +49,11 @@ void PaintBoard(QPainter& painter, const QRectF& board,
       // a1, file and rank odd, is dark.
       painter.fillRect(SquareRect(board, file, rank),
                        (file + rank) % 2 == 0 ? kDarkSquare : kLightSquare);
+    }
+  }
+  for (const Square& square : marked) {
+    if (square.file >= 1 && square.file <= 8 && square.rank >= 1 && square.rank <= 8) {
+      painter.fillRect(SquareRect(board, square.file, square.rank), kMarkedSquare);
     }
   }
   painter.setRenderHint(QPainter::Antialiasing, true);

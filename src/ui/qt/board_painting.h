@@ -6,6 +6,7 @@
 // painter's logical pixels, so that it is as sharp as the device allows.
 
 #include <array>
+#include <initializer_list>
 
 #include <QColor>
 #include <QPainter>
@@ -17,12 +18,15 @@ namespace zorvex::qt {
 
 inline const QColor kLightSquare{0xF0, 0xD9, 0xB5};
 inline const QColor kDarkSquare{0xB5, 0x88, 0x63};
+inline const QColor kMarkedSquare{0xF6, 0xEB, 0x3C, 0x80};
 
 // The square of (file, rank), 1..8, in a board drawn into `board`.
 QRectF SquareRect(const QRectF& board, int file, int rank);
 
-// Draws the squares and pieces into `board`, a square area.
-void PaintBoard(QPainter& painter, const QRectF& board, const std::array<BoardSquare, 64>& squares);
+// Draws the squares and pieces into `board`, a square area, the squares
+// `marked` (those on the board) tinted as the last move's.
+void PaintBoard(QPainter& painter, const QRectF& board, const std::array<BoardSquare, 64>& squares,
+                std::initializer_list<Square> marked = {});
 
 // Whether every piece image could be read; false means a broken build.
 bool PieceImagesReadable();

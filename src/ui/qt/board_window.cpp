@@ -68,7 +68,7 @@ void BoardWindow::paintEvent(QPaintEvent*) {
   painter.drawText(QRectF(kMargin, kMargin, width() - 2 * kMargin, line),
                    Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, Utf8(frame_.players));
   painter.setFont(font());
-  PaintBoard(painter, board, frame_.board);
+  PaintBoard(painter, board, frame_.board, {frame_.lastFrom, frame_.lastTo});
   painter.setPen(palette().windowText().color());
   const qreal side = board.width() / 8;
   for (int n = 1; n <= 8; ++n) {

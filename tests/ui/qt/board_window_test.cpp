@@ -90,6 +90,17 @@ TEST(PaintBoard, SquaresAndPiecesWhereTheyBelong) {
       }
     }
   }
+  // The last move's squares are marked, the others keep their colours.
+  const QImage plain = DrawnBoard(initial, 320, 1);
+  QImage marked(320, 320, QImage::Format_ARGB32_Premultiplied);
+  marked.fill(Qt::transparent);
+  {
+    QPainter painter(&marked);
+    PaintBoard(painter, QRectF(0, 0, 320, 320), initial, {Square{5, 2}, Square{5, 4}});
+  }
+  EXPECT_NE(marked.pixel(165, 165), plain.pixel(165, 165));            // e4
+  EXPECT_NE(marked.pixel(162, 282 - 40), plain.pixel(162, 282 - 40));  // e2, beside its pawn
+  EXPECT_EQ(marked.pixel(125, 165), plain.pixel(125, 165));            // d4
   // Each piece has an image of its own.
   const QImage king = DrawnBoard(BoardOf("4k3/8/8/8/8/8/8/4K3 w - - 0 1"), 320, 1);
   const QImage queen = DrawnBoard(BoardOf("k7/8/8/8/8/8/8/K3Q3 w - - 0 1"), 320, 1);
@@ -133,6 +144,8 @@ TEST_F(BoardWindowTest, DoubleClickOpensTheCellsPositionAndKeysStepAndCopy) {
               drawn.resize(board.size());
               ui::BoardFrame frame;
               frame.board = BoardOf(kAfterBe7);
+              frame.lastFrom = {6, 8};  // f8
+              frame.lastTo = {5, 7};    // e7
               drawn.SetFrame(frame);
               ASSERT_EQ(drawn.BoardRect(), board.BoardRect());
               const QImage shown = BoardPicture(board, board.BoardRect());
@@ -143,6 +156,12 @@ TEST_F(BoardWindowTest, DoubleClickOpensTheCellsPositionAndKeysStepAndCopy) {
               EXPECT_NE(BoardPicture(board, board.BoardRect()), shown);
               QTest::keyClick(&board, Qt::Key_Left);
               EXPECT_EQ(BoardPicture(board, board.BoardRect()), shown);
+              // Castling marks the king's move.
+              QTest::keyClick(&board, Qt::Key_Left);
+              EXPECT_EQ(board.Frame().move, "5.O-O");
+              EXPECT_EQ(board.Frame().lastFrom, (Square{5, 1}));
+              EXPECT_EQ(board.Frame().lastTo, (Square{7, 1}));
+              QTest::keyClick(&board, Qt::Key_Right);
 
               QTest::keyClick(&board, Qt::Key_C, Qt::ControlModifier);
               EXPECT_EQ(clipboard->text(), QString::fromLatin1(kAfterBe7));
