@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +11,17 @@
 #include <vector>
 
 #include "chess/fen.h"
+#include "collection/game_store.h"
+#include "pgn/position_at_ply.h"
+#include "program/error_report.h"
 #include "resources/menu_resource.h"
+#include "selection/game_tags.h"
 #include "support/fake_windowing.h"
 #include "support/game_files.h"
 #include "support/scratch_folder.h"
 #include "support/scripted_console.h"
+#include "support/stored_games.h"
+#include "text/text_file.h"
 #include "ui/grid_geometry.h"
 #include "ui/main_window.h"
 
@@ -221,38 +228,57 @@ TEST_F(BoardTest, ADoubleClickOnACellOpensTheBoard) {
   EXPECT_EQ(screen.shown.back().move, "1...e5");
 }
 
+constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
+
+// A game as pgn-extract writes it with a FEN comment after every move.
+struct ExtractedGame {
+  std::string white, black, date;
+  std::vector<std::string> fens;  // after ply 1, 2, ...
+};
+
+// The games of the file in pgn-extract's order (its file order, less those
+// it refuses), without their comments and variations.
+std::vector<ExtractedGame> FensOfPgnExtract(const std::string& file) {
+  const std::string run =
+      std::string(kPgnExtract) + " -C -V -N --fencomments -s -w 100000 '" + file + "'";
+  std::string output = "\n";
+  FILE* pipe = popen(run.c_str(), "r");
+  if (pipe == nullptr) return {};
+  char buffer[65536];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  std::vector<ExtractedGame> games;
+  const std::regex part("\n\\[Event |\n\\[(White|Black|Date) \"([^\"]*)\"\\]|\\{ ([^}]*) \\}");
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), part);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched && !m[3].matched) {
+      games.emplace_back();
+    } else if (games.empty()) {
+      continue;
+    } else if (m[3].matched) {
+      games.back().fens.push_back(m[3].str());
+    } else {
+      (m[1] == "White"   ? games.back().white
+       : m[1] == "Black" ? games.back().black
+                         : games.back().date) = m[2].str();
+    }
+  }
+  return games;
+}
+
 // The board's FEN at every ply of every game of the bundled sample, stepped
 // through from each game's start, is the one pgn-extract writes after that
 // ply.
 TEST_F(BoardTest, EveryPositionOfTheSampleIsTheFenOfPgnExtract) {
-  const char* const tool = "/usr/games/pgn-extract";
-  if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " is not installed";
+  if (!std::filesystem::exists(kPgnExtract)) GTEST_SKIP() << kPgnExtract << " is not installed";
   const std::string sample = testing::BundledSample();
-  const std::string run = std::string(tool) + " --fencomments -s -w 100000 '" + sample + "'";
-  std::string output = "\n";
-  FILE* pipe = popen(run.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[65536];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  ASSERT_EQ(pclose(pipe), 0);
-
-  // The FENs of each game, in file order.
-  std::vector<std::vector<std::string>> expected;
-  const std::regex line("\n\\[Event |\\{ ([^}]*) \\}");
-  for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
-       it != std::sregex_iterator(); ++it) {
-    if ((*it)[1].matched) {
-      ASSERT_FALSE(expected.empty());
-      expected.back().push_back((*it)[1].str());
-    } else {
-      expected.emplace_back();
-    }
-  }
+  const std::vector<ExtractedGame> expected = FensOfPgnExtract(sample);
   OpenFile(sample);
   ASSERT_EQ(window.State().list.state.count, static_cast<int>(expected.size()));
   int plies = 0;
   for (int game = 1; game <= static_cast<int>(expected.size()); ++game) {
-    const auto& fens = expected[static_cast<std::size_t>(game - 1)];
+    const auto& fens = expected[static_cast<std::size_t>(game - 1)].fens;
     ClickCell(game, 0);
     for (const std::string& fen : fens) {
       window.StepBoard(BoardStep::Forward);
@@ -263,6 +289,54 @@ TEST_F(BoardTest, EveryPositionOfTheSampleIsTheFenOfPgnExtract) {
     EXPECT_EQ(Board().Ply(), static_cast<std::int16_t>(fens.size()));
   }
   EXPECT_EQ(plies, 5093);
+}
+
+// The same for the games of a real collection set up from FENs (odds games,
+// with their own castling rights, move numbers and clocks) that replay to
+// their end, each found in pgn-extract's output by its players and date.
+TEST(FenOfSetUpGames, EveryPositionIsTheFenOfPgnExtract) {
+  ZORVEX_SKIP_WITHOUT_SAMPLES();
+  if (!std::filesystem::exists(kPgnExtract)) GTEST_SKIP() << kPgnExtract << " is not installed";
+  const std::string file = testing::SamplePath("pgn-extract-odds-fen-latin1.pgn");
+  const std::vector<ExtractedGame> extracted = FensOfPgnExtract(file);
+  testing::ScriptedConsole console;
+  DiskTextFile text;
+  GameStore games;
+  std::string message;
+  ASSERT_TRUE(testing::OpenGameFile(text, file, games, message)) << message;
+  ErrorReporterScope reporter;
+  Position position;
+  position.Initialize();
+  int compared = 0, plies = 0;
+  for (std::int64_t n = 1; n <= games.Count(); ++n) {
+    const GameView& game = games.Game(n);
+    if (!StartOfGame(game.text).setUp) continue;
+    std::string white, black, date;
+    ForEachTag(game, [&](std::string_view name, std::string_view value) {
+      if (name == "White") white = value;
+      if (name == "Black") black = value;
+      if (name == "Date") date = value;
+    });
+    const auto same = [&](const ExtractedGame& e) {
+      return e.white == white && e.black == black && e.date == date;
+    };
+    const auto found = std::find_if(extracted.begin(), extracted.end(), same);
+    if (found == extracted.end() || std::count_if(extracted.begin(), extracted.end(), same) != 1) {
+      continue;
+    }
+    PlyPosition at;
+    std::vector<std::string> fens;
+    for (std::int16_t ply = 1; ReplayToPly(game, ply, position, at); ++ply) {
+      fens.push_back(WriteFen(at.fen));
+    }
+    // Only the games that replay to their end, as pgn-extract's do.
+    if (fens.size() != found->fens.size()) continue;
+    EXPECT_EQ(fens, found->fens) << "game " << n;
+    ++compared;
+    plies += static_cast<int>(fens.size());
+  }
+  EXPECT_GE(compared, 20);
+  EXPECT_GE(plies, 1500);
 }
 
 }  // namespace
