@@ -105,6 +105,9 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
       step = ui::BoardStep::Last;
       break;
+    case Qt::Key_Escape:
+      close();
+      return;
     default:
       QWidget::keyPressEvent(event);
       return;

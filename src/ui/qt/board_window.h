@@ -5,7 +5,7 @@
 // it lies in the game below it. Its title is the frame's. Left and Right step
 // one ply back and forward, Home and End go to the game's start and end,
 // Ctrl+C (the platform's Copy) copies the position; all of them go to the
-// logic, which answers with the next frame.
+// logic, which answers with the next frame. Escape closes the window.
 
 #include <cstdint>
 #include <functional>

@@ -176,6 +176,13 @@ TEST_F(BoardWindowTest, DoubleClickOpensTheCellsPositionAndKeysStepAndCopy) {
               EXPECT_TRUE(game.startsWith(QStringLiteral("[Event \"Opening lines\"]\n")));
               EXPECT_TRUE(game.contains(QStringLiteral("\n\n1.e4 e5 2.Nf3 Nc6 3.Bb5 a6")));
               EXPECT_FALSE(game.contains(QLatin1Char('\r')));
+
+              // Escape closes the board; View > Board opens it again where it was.
+              QTest::keyClick(&board, Qt::Key_Escape);
+              EXPECT_FALSE(board.isVisible());
+              app_.Frame().findChild<QAction*>(QStringLiteral("action811"))->trigger();
+              EXPECT_TRUE(board.isVisible());
+              EXPECT_EQ(board.Frame().place, "ply 32 of 32, White to move");
               app_.Frame().close();
             });
   EXPECT_EQ(Run(), 0);
