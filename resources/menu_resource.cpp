@@ -22,6 +22,8 @@ const std::vector<MenuBarEntry>& MainMenu() {
         {"&Full colors", kFullColours}}},
       {"&Zoom!", kZoom, {}},
       {"&Refresh!", kRefresh, {}},
+      {"&Edit", 0, {{"Copy &position", kCopyPosition}, {"Copy &game", kCopyGame}}},
+      {"&View", 0, {{"&Board", kViewBoard}}},
   };
   return menu;
 }

@@ -25,6 +25,10 @@ inline constexpr std::int16_t kDropRed = 403;
 inline constexpr std::int16_t kFullColours = 404;
 inline constexpr std::int16_t kZoom = 501;
 inline constexpr std::int16_t kRefresh = 601;
+// Beyond menu 100's own commands: the clicked cell's position and game.
+inline constexpr std::int16_t kCopyPosition = 711;
+inline constexpr std::int16_t kCopyGame = 712;
+inline constexpr std::int16_t kViewBoard = 811;
 }  // namespace command
 
 struct MenuItem {

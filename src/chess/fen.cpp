@@ -1,5 +1,6 @@
 #include "chess/fen.h"
 
+#include <utility>
 #include <vector>
 
 #include "chess/board_geometry.h"
@@ -334,6 +335,59 @@ std::string FenPlacement(const std::array<BoardSquare, 64>& board) {
     if (rank > 1) field += '/';
   }
   return field;
+}
+
+std::string WriteFen(const FenPosition& position) {
+  std::string fen = FenPlacement(position.board);
+  fen += position.side == kBlack ? " b " : " w ";
+  std::string castling;
+  for (const Colour side : {kWhite, kBlack}) {
+    const CastlingRooks& rooks = position.rooks[side == kBlack ? 1 : 0];
+    for (const auto& [file, letter] : {std::pair{rooks.kingSide, 'k'}, {rooks.queenSide, 'q'}}) {
+      if (file == 0) continue;
+      const char named = position.chess960 ? static_cast<char>('a' + file - 1) : letter;
+      castling += side == kWhite ? static_cast<char>(named - 'a' + 'A') : named;
+    }
+  }
+  fen += castling.empty() ? "-" : castling;
+  fen += ' ';
+  const Square passed = position.enPassant;
+  fen += passed.file == 0 ? "-" : SquareName(passed.file, passed.rank);
+  fen += ' ' + std::to_string(position.halfMoveClock) + ' ' + std::to_string(position.moveNumber);
+  return fen;
+}
+
+FenPosition FenPositionOf(const Position& position, std::int32_t halfMoveClock,
+                          std::int32_t moveNumber) {
+  FenPosition fen;
+  fen.board = position.board;
+  fen.side = position.SideToMove();
+  fen.chess960 = position.chess960;
+  fen.halfMoveClock = halfMoveClock;
+  fen.moveNumber = moveNumber;
+  for (int index = 0; index < 64; ++index) {
+    if (position.board[static_cast<std::size_t>(index)].epMark != 0) {
+      fen.enPassant = {static_cast<std::int16_t>(FileOfIndex(index)),
+                       static_cast<std::int16_t>(RankOfIndex(index))};
+    }
+  }
+  for (const Colour side : {kWhite, kBlack}) {
+    const std::size_t s = side == kBlack ? 1 : 0;
+    const CastlingFlags& flags = position.castlingFlags[s];
+    const CastlingRooks& rooks = position.castlingRooks[s];
+    const int back = side == kWhite ? 1 : 8;
+    bool kingAtHome = false;
+    for (int file = 1; file <= 8; ++file) {
+      if (position.At(file, back).Holds(kKing, side)) kingAtHome = true;
+    }
+    const bool canCastle = !flags.castled && !flags.kingMoved && kingAtHome;
+    const auto keeps = [&](bool rookMoved, std::int16_t file) {
+      return canCastle && !rookMoved && position.At(file, back).Holds(kRook, side);
+    };
+    fen.rooks[s] = {keeps(flags.aRookMoved, rooks.queenSide) ? rooks.queenSide : std::int16_t{0},
+                    keeps(flags.hRookMoved, rooks.kingSide) ? rooks.kingSide : std::int16_t{0}};
+  }
+  return fen;
 }
 
 std::string FenRefusal(std::string_view fen, std::string_view reason) {

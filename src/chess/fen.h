@@ -61,6 +61,23 @@ bool ReadFen(std::string_view fen, FenPosition& position, std::string& reason);
 // The placement field of the board, as ReadFenPlacement reads it.
 std::string FenPlacement(const std::array<BoardSquare, 64>& board);
 
+// The whole FEN of the position, six fields, as ReadFen reads it back. The
+// castling rights are "KQkq" (those held, White's first, the king's wing
+// first), or with chess960 the files of the rooks ("HAha", Shredder-FEN),
+// "-" for none. The en-passant square is the one the last move's two-square
+// pawn advance passed over, whether or not a pawn stands ready to take on
+// it, as the PGN standard writes it; "-" for none.
+std::string WriteFen(const FenPosition& position);
+
+class Position;
+
+// The FEN fields of a position reached by play, with the given clock and
+// move number. A side keeps a castling right while it has not castled, its
+// king and that rook have not moved (the position's castling flags) and
+// both still stand on their squares; chess960 is the position's.
+FenPosition FenPositionOf(const Position& position, std::int32_t halfMoveClock,
+                          std::int32_t moveNumber);
+
 // The message of a refused FEN: 'Bad FEN (<fen>): <reason>'.
 std::string FenRefusal(std::string_view fen, std::string_view reason);
 

@@ -70,6 +70,15 @@ void MainWindow::Command(std::int16_t id) {
     case kRefresh:
       Refresh();
       break;
+    case kViewBoard:
+      if (board_) board_->OpenBoard();
+      break;
+    case kCopyPosition:
+      if (board_) board_->CopyPosition();
+      break;
+    case kCopyGame:
+      if (board_) board_->CopyGame();
+      break;
     default:
       if (id >= kRecentFileCommand &&
           id < kRecentFileCommand + static_cast<std::int16_t>(kRecentFilesMax)) {
@@ -104,10 +113,24 @@ void MainWindow::Paint() {
   if (state_.fileOpen && !state_.painting) PaintGrid(state_, windowing_);
 }
 
+void MainWindow::AttachBoard(BoardScreen& screen) {
+  board_ = std::make_unique<BoardFollower>(screen);
+}
+
+void MainWindow::StepBoard(BoardStep step) {
+  if (board_) board_->Step(step);
+}
+
 void MainWindow::LeftButtonDown(Point at) {
+  pressFollowed_ = false;
   if (state_.fileOpen) LeftClickOnList(at);
   // Any left click uses up a pending zoom, wherever it lands.
   EndPendingZoom();
+}
+
+void MainWindow::LeftButtonDoubleClick(Point at) {
+  LeftButtonDown(at);
+  if (pressFollowed_ && board_) board_->OpenBoard();
 }
 
 void MainWindow::LeftButtonUp(Point) {}
@@ -148,6 +171,7 @@ void MainWindow::Open() {
 // files that opened are remembered.
 void MainWindow::OpenChosen() {
   OpenFile(state_, windowing_, load_);
+  if (board_) board_->Forget();
   if (std::exchange(privateOpen_, false) || !memory_.InUse()) return;
   memory_.NoteOpened(state_.openFileName);
   windowing_.ShowRecentFiles(memory_.RecentFiles());
@@ -289,6 +313,10 @@ void MainWindow::ShowGameInfo(std::int16_t ply) {
   const std::string text =
       GameInfoText(games.Holds(game) ? games.Game(game).text : std::string_view{}, game, ply);
   ShowInfoBox(windowing_, LayoutOf(state_.list.state, state_.zoomed).height, text);
+  if (board_ && games.Holds(game)) {
+    board_->Follow(state_.openFileName, games.Game(game), game, ply);
+    pressFollowed_ = true;
+  }
 }
 
 void MainWindow::EndPendingZoom() {

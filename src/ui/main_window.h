@@ -4,8 +4,11 @@
 // The toolkit forwards its events here and does nothing else with them.
 
 #include <cstdint>
+#include <memory>
 
 #include "text/text_file.h"
+#include "ui/board_follower.h"
+#include "ui/board_screen.h"
 #include "ui/load_games.h"
 #include "ui/main_window_state.h"
 #include "ui/open_file.h"
@@ -25,6 +28,8 @@ class MainWindow final : public WindowEvents {
   void Command(std::int16_t id) override;
   void Paint() override;
   void LeftButtonDown(Point at) override;
+  // A double click on a cell opens the board window on it.
+  void LeftButtonDoubleClick(Point at) override;
   void LeftButtonUp(Point at) override;
   void RightButtonDown(Point at) override;
   void MouseMove(Point at) override;
@@ -45,6 +50,12 @@ class MainWindow final : public WindowEvents {
   void NextOpenIsPrivate() { privateOpen_ = true; }
   // The saves of marked games write through this file (a test's).
   void SaveThrough(TextFileMaker makeFile) { saveFile_ = std::move(makeFile); }
+  // From now on the board window and the Copy commands follow the clicks on
+  // the grid; without, View > Board and Copy do nothing.
+  void AttachBoard(BoardScreen& screen);
+  const BoardFollower* Board() const { return board_.get(); }
+  // A key of the board window: its position steps through the game.
+  void StepBoard(BoardStep step);
 
  private:
   void Open();
@@ -73,6 +84,9 @@ class MainWindow final : public WindowEvents {
   WindowMemory memory_;
   bool privateOpen_ = false;
   TextFileMaker saveFile_;
+  std::unique_ptr<BoardFollower> board_;
+  // The last left press showed a cell's game.
+  bool pressFollowed_ = false;
 };
 
 }  // namespace zorvex::ui

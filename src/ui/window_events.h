@@ -19,6 +19,9 @@ class WindowEvents {
   // The platform has validated the update region; the window draws itself.
   virtual void Paint() = 0;
   virtual void LeftButtonDown(Point at) = 0;
+  // The second press of a double click; a press like any other unless the
+  // window makes more of it.
+  virtual void LeftButtonDoubleClick(Point at) { LeftButtonDown(at); }
   virtual void LeftButtonUp(Point at) = 0;
   virtual void RightButtonDown(Point at) = 0;
   virtual void MouseMove(Point at) = 0;

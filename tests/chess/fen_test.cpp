@@ -270,5 +270,88 @@ TEST(PositionSetUp, PlaysOnFromTheFen) {
   EXPECT_EQ(pos.plyCount, 0);
 }
 
+// The FEN written for positions reached by play from a start; the clock and
+// move number are the caller's and pass through.
+TEST(WriteFen, PositionsReachedByPlay) {
+  struct Case {
+    const char* name;
+    const char* start;  // a FEN, or nullptr for the initial position
+    bool chess960;
+    const char* moves;
+    const char* fen;
+  };
+  const Case cases[] = {
+      {"initial", nullptr, false, "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 7 12"},
+      {"a two-square advance gives its square, though no pawn can take", nullptr, false, "e4",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 7 12"},
+      {"the square lives one ply", nullptr, false, "e4 Nf6",
+       "rnbqkb1r/pppppppp/5n2/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 7 12"},
+      {"Black's two-square advance", nullptr, false, "e4 Nf6 e5 d5",
+       "rnbqkb1r/ppp1pppp/5n2/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 7 12"},
+      {"a king's move loses both rights", nullptr, false, "e4 e5 Ke2",
+       "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPPKPPP/RNBQ1BNR b kq - 7 12"},
+      {"a king that went back keeps none", nullptr, false, "e4 e5 Ke2 Ke7 Ke1 Ke8",
+       "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w - - 7 12"},
+      {"a rook's move loses its wing's right", nullptr, false, "h4 a5 Rh3 Ra6",
+       "1nbqkbnr/1ppppppp/r7/p7/7P/7R/PPPPPPP1/RNBQKBN1 w Qk - 7 12"},
+      {"a rook taken on its square takes its right along", nullptr, false, "b3 g5 Bb2 g4 Bxh8",
+       "rnbqkbnB/pppppp1p/8/8/6p1/1P6/P1PPPPPP/RN1QKBNR b KQq - 7 12"},
+      {"castling ends the side's rights", nullptr, false, "e4 e5 Nf3 Nc6 Bc4 Bc5 O-O",
+       "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 7 12"},
+      {"no rights at all", "4k3/8/8/8/8/8/8/R3K2R w - - 0 1", false, "",
+       "4k3/8/8/8/8/8/8/R3K2R w - - 7 12"},
+      {"Chess960 writes the rooks' files",
+       "bqnbrkrn/pppppppp/8/8/8/8/PPPPPPPP/BQNBRKRN w GEge - 0 1", true, "",
+       "bqnbrkrn/pppppppp/8/8/8/8/PPPPPPPP/BQNBRKRN w GEge - 7 12"},
+      {"Chess960 after a rook's move", "bqnbrkrn/pppppppp/8/8/8/8/PPPPPPPP/BQNBRKRN w GEge - 0 1",
+       true, "g4 g5 Rg3", "bqnbrkrn/pppppp1p/8/6p1/6P1/6R1/PPPPPP1P/BQNBRK1N b Ege - 7 12"},
+      {"Chess960 from the standard arrangement",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", true, "",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w HAha - 7 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPosition pos;
+    if (c.start != nullptr) {
+      FenPosition start;
+      std::string reason;
+      ASSERT_TRUE(ReadFen(c.start, start, reason)) << reason;
+      pos.SetUp(start, c.chess960);
+    }
+    ASSERT_TRUE(testing::PlayMoves(pos, c.moves));
+    EXPECT_EQ(WriteFen(FenPositionOf(pos, 7, 12)), c.fen);
+  }
+}
+
+// What the reader reads, the writer writes back, and the other way round.
+TEST(WriteFen, RoundTripThroughTheReader) {
+  for (const char* text : {
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+           "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3",
+           "r3k2r/8/8/8/8/8/8/R3K2R b Kq - 49 120",
+           "8/8/4k3/8/8/4K3/8/8 w - - 0 9999",
+           "bbqrknrn/pppppppp/8/8/8/8/PPPPPPPP/BBQRKNRN w GDgd - 0 1",
+           "1r2k1r1/8/8/8/8/8/8/1R2K1R1 w Gb - 3 20",
+       }) {
+    SCOPED_TRACE(text);
+    FenPosition read;
+    std::string reason;
+    ASSERT_TRUE(ReadFen(text, read, reason)) << reason;
+    const std::string written = WriteFen(read);
+    EXPECT_EQ(written, text);
+    FenPosition again;
+    ASSERT_TRUE(ReadFen(written, again, reason)) << reason;
+    EXPECT_EQ(FenPlacement(again.board), FenPlacement(read.board));
+    EXPECT_EQ(again.side, read.side);
+    EXPECT_EQ(again.enPassant, read.enPassant);
+    EXPECT_EQ(again.halfMoveClock, read.halfMoveClock);
+    EXPECT_EQ(again.moveNumber, read.moveNumber);
+    for (std::size_t side = 0; side < 2; ++side) {
+      EXPECT_EQ(again.rooks[side].queenSide, read.rooks[side].queenSide);
+      EXPECT_EQ(again.rooks[side].kingSide, read.rooks[side].kingSide);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zorvex

@@ -153,8 +153,15 @@ ui::Point ClientView::PointerAt(const QMouseEvent* event) const {
 
 void ClientView::mousePressEvent(QMouseEvent* event) { ButtonDown(event); }
 
-// A second press soon after the first is still a press.
-void ClientView::mouseDoubleClickEvent(QMouseEvent* event) { ButtonDown(event); }
+// A second press soon after the first is still a press, which the logic may
+// make more of.
+void ClientView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (events_ != nullptr && event->button() == Qt::LeftButton) {
+    events_->LeftButtonDoubleClick(PointerAt(event));
+    return;
+  }
+  ButtonDown(event);
+}
 
 void ClientView::ButtonDown(QMouseEvent* event) {
   if (events_ == nullptr) return;

@@ -18,12 +18,12 @@ namespace {
 // Rendered ahead at the sizes window frames, task bars and dialogs ask for.
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128};
 
+}  // namespace
+
 void EnsureResources() {
   static const bool registered = (RegisterZorvexResources(), true);
   (void)registered;
 }
-
-}  // namespace
 
 QIcon LoadIconResource(std::string_view name) {
   EnsureResources();

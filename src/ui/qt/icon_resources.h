@@ -11,4 +11,8 @@ namespace zorvex::qt {
 // The icon filed under this name (any case); a null icon when there is none.
 QIcon LoadIconResource(std::string_view name);
 
+// Makes the compiled-in resources (icons, chess pieces) readable; once is
+// enough, more calls do nothing.
+void EnsureResources();
+
 }  // namespace zorvex::qt

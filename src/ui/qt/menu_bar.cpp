@@ -31,6 +31,8 @@ QKeySequence::StandardKey StandardKeyOf(std::int16_t id) {
       return QKeySequence::SaveAs;
     case command::kExit:
       return QKeySequence::Quit;
+    case command::kCopyPosition:
+      return QKeySequence::Copy;
     default:
       return QKeySequence::UnknownKey;
   }

@@ -2,9 +2,9 @@
 // The menu bar built from a menu resource: popups with their items and
 // separators, and commands placed directly on the bar. Every action is named
 // "action<id>" (e.g. "action24330"), every popup "menu<text>" ("menuFile").
-// Open, Save marked, Save marked as and Exit take the platform's standard
-// keys for open, save, save as and quit (Ctrl+O, Ctrl+S, Ctrl+Shift+S,
-// Ctrl+Q on Linux).
+// Open, Save marked, Save marked as, Exit and Copy position take the
+// platform's standard keys for open, save, save as, quit and copy (Ctrl+O,
+// Ctrl+S, Ctrl+Shift+S, Ctrl+Q, Ctrl+C on Linux).
 
 #include <cstdint>
 #include <functional>

@@ -31,12 +31,15 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
         if (looping_) QCoreApplication::exit(0);
       }),
       windowing_(frame_),
+      board_({[this](ui::BoardStep step) { window_.StepBoard(step); },
+              [this](std::int16_t id) { window_.Command(id); }}),
       window_(windowing_, std::move(load)) {
   QApplication::setApplicationName(QString::fromLatin1(kName));
   // Game files are opened in the form they were downloaded in.
   archive::ReadCompressedInput();
   frame_.SetEvents(&window_);
   window_.Remember(settings_);
+  window_.AttachBoard(board_);
 }
 
 void ZorvexApp::Run() {

@@ -11,6 +11,7 @@
 #include "ui/cleaned_copy.h"
 #include "ui/load_games.h"
 #include "ui/main_window.h"
+#include "ui/qt/board_window.h"
 #include "ui/qt/halt_handler.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/private_folder.h"
@@ -51,6 +52,7 @@ class ZorvexApp {
   MainFrame& Frame() { return frame_; }
   QtConsole& Console() { return shell_.Console(); }
   ui::MainWindow& Window() { return window_; }
+  QtBoardScreen& Board() { return board_; }
 
  private:
   void OpenStartFile();
@@ -60,6 +62,7 @@ class ZorvexApp {
   QtSettingsStore settings_;
   MainFrame frame_;
   QtWindowing windowing_;
+  QtBoardScreen board_;
   ui::MainWindow window_;
   std::string startFile_;
   std::string cleanFile_;

@@ -58,6 +58,8 @@ TEST(MenuBar, PopupsHoldTheirItemsWithTextsAndIdentifiers) {
       {"&Colors",
        "menuColors",
        {{"Drop &blue", 401}, {"Drop &green", 402}, {"Drop &red", 403}, {"&Full colors", 404}}},
+      {"&Edit", "menuEdit", {{"Copy &position", 711}, {"Copy &game", 712}}},
+      {"&View", "menuView", {{"&Board", 811}}},
   };
   for (const Popup& popup : popups) {
     const auto* menu = frame.menuBar()->findChild<QMenu*>(QString::fromLatin1(popup.objectName));
@@ -75,7 +77,7 @@ TEST(MenuBar, ZoomAndRefreshAreCommandsOnTheBarItself) {
                                       : action->text() + QLatin1Char('=') + action->objectName());
   }
   EXPECT_EQ(bar, QStringList({"menuFile", "menuSort", "menuMark", "menuColors", "&Zoom!=action501",
-                              "&Refresh!=action601"}));
+                              "&Refresh!=action601", "menuEdit", "menuView"}));
 }
 
 TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
@@ -94,7 +96,7 @@ TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
 
 // The platform's standard keys reach the same commands (a platform without
 // one for a command leaves it without a key); no other command takes a key.
-TEST(MenuBar, OpenSaveAndExitTakeThePlatformsStandardKeys) {
+TEST(MenuBar, OpenSaveExitAndCopyTakeThePlatformsStandardKeys) {
   MainFrame frame({});
   testing::RecordingEvents events;
   frame.SetEvents(&events);
@@ -107,7 +109,8 @@ TEST(MenuBar, OpenSaveAndExitTakeThePlatformsStandardKeys) {
   } cases[] = {{QKeySequence::Open, 24330},
                {QKeySequence::Save, 24333},
                {QKeySequence::SaveAs, 24334},
-               {QKeySequence::Quit, 24340}};
+               {QKeySequence::Quit, 24340},
+               {QKeySequence::Copy, 711}};
   std::vector<std::int16_t> expected;
   int standard = 0;
   for (const Case& c : cases) {

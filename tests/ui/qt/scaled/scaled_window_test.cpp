@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtTest/QTest>
 
 #include "resources/menu_resource.h"
 #include "support/halt_capture.h"
@@ -22,6 +23,8 @@
 #include "support/qt/ui_script.h"
 #include "ui/headless_windowing.h"
 #include "ui/main_window.h"
+#include "ui/qt/board_painting.h"
+#include "ui/qt/board_window.h"
 #include "ui/qt/image_context.h"
 #include "ui/qt/zorvex_app.h"
 
@@ -246,6 +249,46 @@ TEST_F(ScaledWindowTest, AClickOnADevicePixelShowsTheGameAndPlyOfTheCellDrawnThe
       EXPECT_NE(View().Image().copy(client), reference.Image().copy(client));
     }
   });
+}
+
+// The board window draws at the screen's resolution: its picture has the
+// screen's device pixels, each square a whole block of them in its colour,
+// a1 dark, with no blur along the squares' edges.
+TEST(ScaledBoardWindow, DrawsTheBoardOnTheScreensDevicePixels) {
+  BoardWindow board({});
+  ui::BoardFrame frame;
+  board.SetFrame(frame);  // an empty board
+  board.resize(440, 520);
+  board.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&board, 5000));
+  const qreal ratio = board.devicePixelRatioF();
+  EXPECT_GT(ratio, 1);
+  const QImage shown = board.grab().toImage();
+  EXPECT_EQ(shown.devicePixelRatio(), ratio);
+  EXPECT_EQ(shown.width(), std::lround(440 * ratio));
+  const QRectF area = board.BoardRect();
+  const qreal side = area.width() / 8;
+  int wrong = 0;
+  for (int rank = 1; rank <= 8; ++rank) {
+    for (int file = 1; file <= 8; ++file) {
+      const QColor colour = (file + rank) % 2 == 0 ? kDarkSquare : kLightSquare;
+      // Every device pixel wholly inside the square.
+      const QRectF square(area.left() + (file - 1) * side, area.top() + (8 - rank) * side, side,
+                          side);
+      const int left = static_cast<int>(std::ceil(square.left() * ratio));
+      const int right = static_cast<int>(std::floor(square.right() * ratio));
+      const int top = static_cast<int>(std::ceil(square.top() * ratio));
+      const int bottom = static_cast<int>(std::floor(square.bottom() * ratio));
+      for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+          if (shown.pixelColor(x, y) != colour && wrong++ < 5) {
+            ADD_FAILURE() << "square " << file << rank << " at device " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
