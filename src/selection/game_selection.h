@@ -32,19 +32,27 @@ class SelectionListener {
   // A chosen game: its number among the games the reader stored, and its
   // text, valid during the call.
   virtual void Chosen(std::int64_t number, std::string_view text) = 0;
+  // Whether the run should end without reading on (a failed write of what
+  // it handed over, say); asked after each part of the file handed over.
+  virtual bool Stopped() const { return false; }
 };
 
 struct SelectionResult {
-  // Games the reader stored: the games judged.
+  // Games the reader stored: the games judged. When reading ended at
+  // --first, the games up to and including the last one chosen.
   std::int64_t gamesStored = 0;
   std::int64_t chosen = 0;
   // The code of a read that failed part way, 0 when none did.
   int readFailure = 0;
+  // Whether reading ended before the end of the file because --first games
+  // were chosen.
+  bool endedAtFirst = false;
 };
 
 // Reads the games of the open file and hands over those the criteria choose.
-// Reading ends early once --first games are chosen. ErrorReporter is set for
-// the run.
+// Reading ends early once --first games are chosen, or when the listener has
+// stopped; nothing after the last game chosen is handed over then.
+// ErrorReporter is set for the run.
 SelectionResult SelectGames(TextFile& file, const Criteria& criteria,
                             const SelectionRunOptions& options, SelectionListener& listener);
 
