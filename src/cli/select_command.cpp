@@ -109,9 +109,9 @@ class SelectCommand final : public ParsedCommand {
     if (!ReadJobs(arguments, options.jobs, problem)) return UsageError(err, problem);
     if (!ReadCriteria(arguments, criteria, problem)) return UsageError(err, problem);
 
-    const std::unique_ptr<TextFile> file = OpenGamesOrSay(input, err);
-    if (!file) return kStatusFailed;
     if (toStandardOutput) {
+      const std::unique_ptr<TextFile> file = OpenGamesOrSay(input, err);
+      if (!file) return kStatusFailed;
       ChosenGamesOutput chosen(nullptr, &out, err);
       const SelectionResult result = SelectGames(*file, criteria, options, chosen);
       CloseGames(*file);
@@ -123,6 +123,13 @@ class SelectCommand final : public ParsedCommand {
     TextFileReplacement replacement(output, makeFile_);
     if (const IOResult created = replacement.Create(); !created.Ok()) {
       WriteIOFailure(err, "Writing to", output, created.Code());
+      return kStatusFailed;
+    }
+    // Opened once the new file is there, as the opening of the standard
+    // input may wait for its first games.
+    const std::unique_ptr<TextFile> file = OpenGamesOrSay(input, err);
+    if (!file) {
+      replacement.Discard();
       return kStatusFailed;
     }
     ChosenGamesOutput chosen(&replacement.File(), nullptr, err);

@@ -37,7 +37,8 @@ class SelectionStages final : public BatchStages<SelectionBatch> {
   SelectionStages(TextFile& file, const Criteria& criteria, const SelectionRunOptions& options,
                   SelectionListener& listener)
       : reader_(file, options.reading, std::max(options.jobs, 1),
-                BatchReader::BatchText(options.jobs, kHeldPerCharacter)),
+                options.batchText > 0 ? options.batchText
+                                      : BatchReader::BatchText(options.jobs, kHeldPerCharacter)),
         listener_(listener),
         chooser_(criteria) {
     for (int w = 0; w < std::max(options.jobs, 1); ++w) {

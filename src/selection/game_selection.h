@@ -5,6 +5,7 @@
 // the select command, the criteria of every other command and the window's
 // selection.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct SelectionRunOptions {
   // Threads that read and judge; below 2 everything runs on the calling
   // thread. What is handed over is the same for every number.
   int jobs = 1;
+  // The characters of game text read for each batch of work; 0 chooses them
+  // from the threads.
+  std::size_t batchText = 0;
 };
 
 // Takes what the run finds, in file order, on one thread at a time (not
@@ -50,8 +54,8 @@ struct SelectionResult {
 };
 
 // Reads the games of the open file and hands over those the criteria choose.
-// Reading ends early once --first games are chosen, or when the listener has
-// stopped; nothing after the last game chosen is handed over then.
+// Reading ends early once --first games are chosen (nothing after the last
+// of them is handed over), or once the listener has stopped.
 // ErrorReporter is set for the run.
 SelectionResult SelectGames(TextFile& file, const Criteria& criteria,
                             const SelectionRunOptions& options, SelectionListener& listener);
