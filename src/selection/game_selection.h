@@ -48,8 +48,8 @@ struct SelectionResult {
   std::int64_t chosen = 0;
   // The code of a read that failed part way, 0 when none did.
   int readFailure = 0;
-  // Whether reading ended before the end of the file because --first games
-  // were chosen.
+  // Whether --first games were chosen: reading ended at the last of them
+  // (which may be the file's last game).
   bool endedAtFirst = false;
 };
 
