@@ -7,15 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "bench_samples.h"
 #include "collection/collection_check.h"
@@ -29,35 +23,8 @@ using namespace zorvex;
 
 constexpr int kCopies = 10;
 
-// The large sample kCopies times in a file that is removed at exit.
-class LargeCollection {
- public:
-  LargeCollection()
-      : path_(std::filesystem::temp_directory_path() /
-              ("zorvex-bench-collection-" + std::to_string(std::random_device{}()) + ".pgn")) {
-    std::ifstream in(bench::SampleFile(bench::kLargeCollection), std::ios::binary);
-    const std::string sample{std::istreambuf_iterator<char>(in), {}};
-    std::ofstream out(path_, std::ios::binary);
-    for (int copy = 0; copy < kCopies; ++copy) out << sample;
-    bytes_ = static_cast<std::int64_t>(sample.size()) * kCopies;
-  }
-  ~LargeCollection() {
-    std::error_code error;
-    std::filesystem::remove(path_, error);
-  }
-  LargeCollection(const LargeCollection&) = delete;
-  LargeCollection& operator=(const LargeCollection&) = delete;
-
-  std::string Path() const { return path_.string(); }
-  std::int64_t Bytes() const { return bytes_; }
-
- private:
-  std::filesystem::path path_;
-  std::int64_t bytes_ = 0;
-};
-
-const LargeCollection& Collection() {
-  static const LargeCollection collection;
+const bench::RepeatedCollection& Collection() {
+  static const bench::RepeatedCollection collection(kCopies);
   return collection;
 }
 
@@ -114,17 +81,9 @@ void BM_CleanCollection(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * Collection().Bytes());
 }
 
-int Processors() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
-void OneAndEvery(benchmark::internal::Benchmark* bench) {
-  bench->ArgName("jobs")->Arg(1);
-  if (Processors() > 1) bench->Arg(Processors());
-  bench->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-}
-
-BENCHMARK(BM_CheckCollection)->Apply(OneAndEvery);
-BENCHMARK(BM_PositionsOfCollection)->Apply(OneAndEvery);
-BENCHMARK(BM_CleanCollection)->Apply(OneAndEvery);
+BENCHMARK(BM_CheckCollection)->Apply(bench::OneAndEvery);
+BENCHMARK(BM_PositionsOfCollection)->Apply(bench::OneAndEvery);
+BENCHMARK(BM_CleanCollection)->Apply(bench::OneAndEvery);
 
 }  // namespace
 

@@ -2,6 +2,12 @@
 // stored games alone, and the whole file read and judged beside a plain
 // check of it (read and every ply replayed, coloured and keyed). The file's
 // 711,141 plies give the rate in plies per second.
+//
+// Then the run of the select command (every game read and judged, the chosen
+// games' text made as it is written) beside the check on a collection of
+// over 500 MB, the large sample 90 times over, on one thread and on every
+// processor: the rate of select in bytes per second is to be at least 0.9
+// times that of check on the same number of threads.
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +19,15 @@
 
 #include "bench_samples.h"
 #include "collection/collection_check.h"
+#include "collection/collection_file.h"
 #include "collection/collection_reading.h"
 #include "collection/game_store.h"
+#include "pgn/game_writer.h"
 #include "program/error_report.h"
 #include "selection/criteria.h"
 #include "selection/game_chooser.h"
 #include "selection/game_judge.h"
+#include "selection/game_selection.h"
 #include "text/text_file.h"
 
 namespace {
@@ -139,6 +148,69 @@ BENCHMARK(BM_CheckWholeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectWholeFile, player, kPlayer)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectWholeFile, position, kPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectWholeFile, unique, kUnique)->Unit(benchmark::kMillisecond);
+
+constexpr int kCopies = 90;
+
+const bench::RepeatedCollection& LargeFile() {
+  static const bench::RepeatedCollection collection(kCopies);
+  return collection;
+}
+
+// Makes each chosen game's text as the select command writes it.
+class ChosenText final : public SelectionListener {
+ public:
+  void Chosen(std::int64_t, std::string_view text) override {
+    AppendGameText(text_, text);
+    if (text_.size() > (std::size_t{1} << 20)) text_.clear();
+  }
+
+ private:
+  std::string text_;
+};
+
+bool OpenLargeFile(DiskTextFile& file, benchmark::State& state) {
+  std::string message;
+  if (OpenForGames(file, LargeFile().Path(), message)) return true;
+  state.SkipWithError(message.c_str());
+  return false;
+}
+
+void SetFileRates(benchmark::State& state) {
+  state.SetBytesProcessed(state.iterations() * LargeFile().Bytes());
+}
+
+void BM_CheckLargeFile(benchmark::State& state) {
+  CheckListener listener;
+  for (auto _ : state) {
+    DiskTextFile file;
+    if (!OpenLargeFile(file, state)) return;
+    CheckOptions options;
+    options.jobs = static_cast<int>(state.range(0));
+    benchmark::DoNotOptimize(CheckCollection(file, options, listener).games);
+    static_cast<void>(file.Close());
+  }
+  SetFileRates(state);
+}
+
+void BM_SelectLargeFile(benchmark::State& state, Options criteriaOptions) {
+  const Criteria criteria = CriteriaOf(criteriaOptions);
+  std::int64_t chosen = 0;
+  for (auto _ : state) {
+    DiskTextFile file;
+    if (!OpenLargeFile(file, state)) return;
+    SelectionRunOptions options;
+    options.jobs = static_cast<int>(state.range(0));
+    ChosenText listener;
+    chosen = SelectGames(file, criteria, options, listener).chosen;
+    static_cast<void>(file.Close());
+  }
+  SetFileRates(state);
+  state.counters["chosen"] = static_cast<double>(chosen);
+}
+
+BENCHMARK(BM_CheckLargeFile)->Apply(bench::OneAndEvery);
+BENCHMARK_CAPTURE(BM_SelectLargeFile, player, kPlayer)->Apply(bench::OneAndEvery);
+BENCHMARK_CAPTURE(BM_SelectLargeFile, position, kPosition)->Apply(bench::OneAndEvery);
 
 }  // namespace
 

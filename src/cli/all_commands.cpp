@@ -9,6 +9,7 @@ CommandList AllCommands() {
   commands.push_back(MakeListCommand());
   commands.push_back(MakeInfoCommand());
   commands.push_back(MakeCleanCommand());
+  commands.push_back(MakeSelectCommand());
   return commands;
 }
 

@@ -1,22 +1,25 @@
 #include <array>
 #include <ostream>
+#include <vector>
 
 #include "cli/collection_options.h"
 #include "cli/collection_run.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
+#include "cli/selection_options.h"
 
 namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 2> kOwnOptions = {{kWindowOption, kJobsOption}};
+const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 // Replays every game of the file, every ply of each.
 class CheckCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "check"; }
-  std::string_view Synopsis() const override { return "FILE [--window] [--jobs N]"; }
+  std::string_view Synopsis() const override { return "FILE [--window] [--jobs N] [CRITERIA]"; }
   std::string_view Summary() const override {
     return "Replays every game of FILE (- for standard input), every ply of each, names each "
            "game that cannot be replayed and sums up the positions in a signature. With "
@@ -31,6 +34,9 @@ class CheckCommand final : public ParsedCommand {
     CheckOptions options;
     std::string problem;
     if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
+    CommandSelection selection;
+    if (!selection.Read(arguments, problem)) return UsageError(err, problem);
+    options.choice = selection.Choice();
     // Bad games go to standard output, beside the summary.
     return RunCollection(arguments.positionals[0], options, {&out, true, {}}, out, err);
   }

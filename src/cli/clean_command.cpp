@@ -1,10 +1,12 @@
 #include <array>
 #include <cstdlib>
 #include <ostream>
+#include <vector>
 
 #include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
+#include "cli/selection_options.h"
 #include "collection/collection_cleaning.h"
 #include "pgn/game_writer.h"
 #include "program/termination.h"
@@ -14,7 +16,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOptions = {{{"-o", true}, kJobsOption}};
+constexpr std::array<OptionRule, 2> kOwnOptions = {{{"-o", true}, kJobsOption}};
+const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 // A copy of the file that the program opens: annotations out, and only the
 // games that then replay, every one of the file.
@@ -23,11 +26,12 @@ class CleanCommand final : public ParsedCommand {
   explicit CleanCommand(TextFileMaker makeFile) : makeFile_(std::move(makeFile)) {}
 
   std::string_view Name() const override { return "clean"; }
-  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N]"; }
+  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N] [CRITERIA]"; }
   std::string_view Summary() const override {
     return "Writes to OUT the games of FILE (- for standard input) without comments, "
            "variations, annotation glyphs and resumed move numbers, leaving out each game "
-           "that still cannot be replayed.";
+           "that still cannot be replayed. With CRITERIA (see select --help) only the games they "
+           "choose, each judged as it is once cleaned.";
   }
 
  protected:
@@ -44,20 +48,19 @@ class CleanCommand final : public ParsedCommand {
       return UsageError(err, "OUT must not be FILE");
     }
     if (!ReadJobs(arguments, jobs, problem)) return UsageError(err, problem);
+    CommandSelection selection;
+    if (!selection.Read(arguments, problem)) return UsageError(err, problem);
 
     TextFileReplacement replacement(output, makeFile_);
     if (const IOResult created = replacement.Create(); !created.Ok()) {
       WriteIOFailure(err, "Writing to", output, created.Code());
       return kStatusFailed;
     }
-    // A failed write names the system's reason before the output check ends
-    // the program, as a failed save does.
     const auto check = [&err, &output](IOResult written) {
-      if (written.Ok()) return;
-      WriteIOFailure(err, "Writing to", output, written.Code());
-      CheckIOResult(kWriteGameCheck, written.Code());
+      CheckWrittenOrHalt(err, output, written);
     };
-    const CleaningOutcome outcome = CleanCollection(input, replacement.File(), Report(err), jobs);
+    const CleaningOutcome outcome =
+        CleanCollection(input, replacement.File(), Report(err), jobs, selection.Choice());
     check(replacement.CheckWritten(replacement.File().Failure()));
     if (!outcome.read || outcome.readFailure != 0) {
       replacement.Discard();

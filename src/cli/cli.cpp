@@ -36,7 +36,9 @@ void WriteUsage(const CommandList& commands, std::ostream& stream) {
   }
   stream << "\nFILE - reads the standard input. MOVE is a move number and side, from 1w to "
             "128w, e.g. 10w or 35b.\nCHANNELS is a comma list of blue, green, red. --jobs N "
-            "replays on N threads (default: every\nprocessor the program may use).\n"
+            "replays on N threads (default: every\nprocessor the program may use). CRITERIA choose "
+            "the "
+            "games a command works on (select --help lists them).\n"
             "Exit status: 0 done, 1 a file or game that could not be read or replayed, 2 a "
             "usage error.\n";
 }

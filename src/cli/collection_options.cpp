@@ -8,6 +8,8 @@
 
 #include "collection/collection_file.h"
 #include "collection/game_store.h"
+#include "pgn/game_writer.h"
+#include "program/termination.h"
 
 namespace zorvex::cli {
 
@@ -67,6 +69,12 @@ void CloseGames(TextFile& file) {
 }
 
 void WriteNotice(std::ostream& err, const ReaderNotice& notice) { err << NoticeLines(notice); }
+
+void CheckWrittenOrHalt(std::ostream& err, std::string_view name, IOResult written) {
+  if (written.Ok()) return;
+  WriteIOFailure(err, "Writing to", name, written.Code());
+  CheckIOResult(kWriteGameCheck, written.Code());
+}
 
 void OutputWatch::AfterWrite() {
   if (!out_ && failure_ == 0) failure_ = errno != 0 ? errno : kIOWriteFault;

@@ -48,6 +48,10 @@ void WriteNotice(std::ostream& err, const ReaderNotice& notice);
 // "<what> <name> failed: <reason> (I/O result <code>)".
 void WriteIOFailure(std::ostream& err, std::string_view what, std::string_view name, int code);
 
+// Names a failed write to the file `name` and ends the program with the
+// output check, as a failed save does; nothing for a write that succeeded.
+void CheckWrittenOrHalt(std::ostream& err, std::string_view name, IOResult written);
+
 // Notes the system's error number when writes to the standard output first
 // fail (a full disk, say): the writes may come from any thread, and the
 // number is that thread's own.

@@ -38,11 +38,17 @@ int RunCollection(const std::string& fileName, const CheckOptions& options,
     err << kNoGamesToGet << '\n';
     return kStatusFailed;
   }
+  const bool gameThere = options.onlyGame == 0 || check.gamesStored >= options.onlyGame;
+  if (options.choice != nullptr && check.games == 0 && gameThere) {
+    err << kNoGamesToGet << '\n';
+    return kStatusFailed;
+  }
   if (options.onlyGame > 0 && check.games == 0) {
     WriteNoSuchGame(err, options.onlyGame, check.gamesStored);
     return kStatusFailed;
   }
-  if (output.summary && check.gamesStored > MaxGames && options.reading.maxGames == 0) {
+  if (output.summary && check.gamesStored > MaxGames && options.reading.maxGames == 0 &&
+      options.choice == nullptr) {
     err << "The window reads the first " << MaxGames << " of these " << check.gamesStored
         << " games (check --window replays those alone).\n";
   }

@@ -23,7 +23,7 @@ int ParsedCommand::Execute(std::span<const std::string> arguments, std::ostream&
   if (!ParseArguments(arguments, Options(), parsed, problem)) return UsageError(err, problem);
   if (parsed.help) {
     WriteUsageLine(*this, out);
-    out << Summary() << '\n';
+    out << Summary() << '\n' << HelpDetails();
     return kStatusOk;
   }
   if (parsed.positionals.size() < Positionals()) return UsageError(err, "missing arguments");

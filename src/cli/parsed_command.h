@@ -4,6 +4,7 @@
 // the command's usage, a fault in the arguments shows it as an error.
 
 #include <span>
+#include <string>
 
 #include "cli/arguments.h"
 #include "cli/command.h"
@@ -18,6 +19,9 @@ class ParsedCommand : public Command {
   virtual std::span<const OptionRule> Options() const = 0;
   // How many positionals the command takes.
   virtual std::size_t Positionals() const = 0;
+  // What the command's --help shows after its summary, lines that end with
+  // a line end; nothing by default.
+  virtual std::string HelpDetails() const { return {}; }
   // Runs once the arguments have the right shape.
   virtual int Run(const ParsedArguments& arguments, std::ostream& out, std::ostream& err) = 0;
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/collection_options.h"
 #include "cli/collection_run.h"
@@ -11,6 +12,7 @@
 #include "cli/game_number.h"
 #include "cli/parsed_command.h"
 #include "cli/placement_text.h"
+#include "cli/selection_options.h"
 #include "collection/collection_check.h"
 #include "collection/game_store.h"
 
@@ -18,7 +20,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 3> kOwnOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
+const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 template <class Number>
 char* WriteNumber(char* out, Number number) {
@@ -66,11 +69,14 @@ class PositionLine final : public PositionWriter {
 class PositionsCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "positions"; }
-  std::string_view Synopsis() const override { return "FILE [--game N] [--window] [--jobs N]"; }
+  std::string_view Synopsis() const override {
+    return "FILE [--game N] [--window] [--jobs N] [CRITERIA]";
+  }
   std::string_view Summary() const override {
     return "Writes every replayed position of FILE (- for standard input) or of game N: game, "
            "ply, piece placement, colour and position key, tab-separated. With --window only "
-           "what the window reads.";
+           "what the window reads. With CRITERIA (see select --help) only the games they "
+           "choose, numbered as in FILE.";
   }
 
  protected:
@@ -86,6 +92,9 @@ class PositionsCommand final : public ParsedCommand {
       return UsageError(err, "--game needs a game number from 1" +
                                  std::string(arguments.Has("--window") ? " to 4000" : ""));
     }
+    CommandSelection selection;
+    if (!selection.Read(arguments, problem)) return UsageError(err, problem);
+    options.choice = selection.Choice();
     // Bad games go to standard error, apart from the lines.
     const PositionWriterMaker makeWriter = [] {
       return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());

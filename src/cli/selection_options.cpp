@@ -18,4 +18,21 @@ bool ReadCriteria(const ParsedArguments& arguments, Criteria& criteria, std::str
   return true;
 }
 
+bool CommandSelection::Read(const ParsedArguments& arguments, std::string& problem) {
+  if (!ReadCriteria(arguments, criteria_, problem)) return false;
+  if (!criteria_.ChooseAll()) choice_ = std::make_unique<SelectionChoice>(criteria_);
+  return true;
+}
+
+std::string SelectionOptionsHelp() {
+  std::string help;
+  for (const SelectionOption& option : kSelectionOptions) {
+    std::string name(option.name);
+    if (!option.value.empty()) name += " " + std::string(option.value);
+    help += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') +
+            std::string(option.meaning) + "\n";
+  }
+  return help;
+}
+
 }  // namespace zorvex::cli

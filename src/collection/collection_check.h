@@ -15,7 +15,7 @@
 
 #include "chess/board_snapshot.h"
 #include "collection/collection_reading.h"
-#include "collection/game_filter.h"
+#include "collection/game_choice.h"
 #include "colours/position_colour.h"
 #include "pgn/replay.h"
 #include "text/text_file.h"
@@ -30,9 +30,11 @@ struct CheckOptions {
   // When above 0, only this game (numbered as the reader stores the games)
   // is replayed, and reading stops after it.
   std::int64_t onlyGame = 0;
-  // When set, only the games it chooses are replayed (and counted in games,
-  // plies, bad and the signature); it must outlive the run.
-  const GameFilter* filter = nullptr;
+  // When set, only the games it chooses are counted in games, plies, bad and
+  // the signature, named as bad games and written as positions (each with its
+  // number in the file), and reading ends once it is done; it must outlive
+  // the run. A game that it judges not to meet its criteria is not replayed.
+  GameChoice* choice = nullptr;
   // Threads that replay; below 2 everything runs on the calling thread.
   int jobs = 1;
   // The characters of game text read for each batch of work; 0 chooses them
@@ -81,9 +83,10 @@ using PositionWriterMaker = std::function<std::unique_ptr<PositionWriter>()>;
 
 struct CollectionCheck {
   // Games the reader stored (up to and including the only game when one is
-  // asked for).
+  // asked for; up to and including the last game chosen when the choice
+  // ended the reading).
   std::int64_t gamesStored = 0;
-  // Games replayed: those the filter chose, or all stored.
+  // Games replayed and counted: those the choice chose, or all stored.
   std::int64_t games = 0;
   std::int64_t plies = 0;
   std::int64_t bad = 0;

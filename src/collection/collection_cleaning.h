@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "collection/game_choice.h"
 #include "collection/reader_notice.h"
 #include "pgn/game_cleaning.h"
 #include "text/text_file.h"
@@ -66,7 +67,13 @@ struct CleaningOutcome {
 // Writing stops at the first failed write: the output file keeps that
 // failure (TextFile::Failure) for the caller to report. The games are
 // replayed on `jobs` threads (below 2: on the calling thread alone).
+//
+// With a choice, which must outlive the run, only the games it chooses are
+// written, counted and reported (by their numbers in the file): each game
+// is judged as it is once cleaned, or as the file holds it when its cleaned
+// text does not read back as a game. Reading ends once the choice is done.
 CleaningOutcome CleanCollection(std::string_view inputName, TextFile& output,
-                                const CleaningReport& report, int jobs = 1);
+                                const CleaningReport& report, int jobs = 1,
+                                GameChoice* choice = nullptr);
 
 }  // namespace zorvex

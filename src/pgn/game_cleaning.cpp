@@ -104,6 +104,10 @@ CleanedGame GameCleaner::Clean(const GameView& game) {
     cleaned.reason = DropReason::ReaderNotice;
     return cleaned;
   }
+  cleaned.readBack = true;
+  cleaned.moveOneOffset = readBack.moveOneOffset;
+  cleaned.moveTextLength = readBack.moveTextLength;
+  cleaned.result = readBack.result;
   const ReplayOutcome outcome =
       replayer_.ReplayEach(kEveryPly, readBack, [](std::int16_t, const Position&) {});
   cleaned.kept = outcome.ok;

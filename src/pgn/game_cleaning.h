@@ -41,9 +41,18 @@ struct CleanedGame {
   // The text of the cleaned game in the stored form, as the reader will
   // store it when the copy is opened.
   std::string text;
+  // Whether the text read back as one game, and where its moves and result
+  // lie in it then (GameView).
+  bool readBack = false;
+  std::int32_t moveOneOffset = 0;
+  std::int32_t moveTextLength = 0;
+  ResultCode result = kNoResult;
   // Why the game was left out.
   DropReason reason = DropReason::BadMove;
   std::string message;
+
+  // The stored game the text reads back as; readBack must be set.
+  GameView View() const { return {text, moveOneOffset, moveTextLength, result}; }
 };
 
 // The cleaned text of a game before the reader's normalisation: the part

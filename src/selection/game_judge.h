@@ -11,25 +11,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "collection/game_choice.h"
 #include "pgn/game_view.h"
 #include "selection/criteria.h"
 
 namespace zorvex {
 
-struct Judgement {
-  // The game meets every criterion that looks at it alone.
-  bool meets = false;
-  // With --unique, for a game that meets the criteria: the fingerprint of
-  // its sequence of replayed positions (positions_fingerprint.h); 0
-  // otherwise.
-  std::uint64_t fingerprint = 0;
-};
+// meets: the game meets every criterion that looks at it alone.
+// fingerprint: with --unique, for a game that meets the criteria, the
+// fingerprint of its sequence of replayed positions
+// (positions_fingerprint.h); 0 otherwise.
+using Judgement = GameJudgement;
 
-class GameJudge {
+class GameJudge final : public GameJudging {
  public:
   // The criteria must outlive the judge; they are only read.
   explicit GameJudge(const Criteria& criteria);
-  ~GameJudge();
+  ~GameJudge() override;
   GameJudge(const GameJudge&) = delete;
   GameJudge& operator=(const GameJudge&) = delete;
 
@@ -38,7 +36,7 @@ class GameJudge {
   // is not replayed, and the replay stops once every criterion on the
   // positions is decided (with --unique, at the end). ErrorReporter must be
   // set while it replays.
-  Judgement Judge(const GameView& game);
+  Judgement Judge(const GameView& game) override;
 
  private:
   class Replay;

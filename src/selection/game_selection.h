@@ -5,6 +5,7 @@
 // the select command, the criteria of every other command and the window's
 // selection.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct SelectionRunOptions {
   // Threads that read and judge; below 2 everything runs on the calling
   // thread. What is handed over is the same for every number.
   int jobs = 1;
+  // The characters of game text read for each batch of work; 0 chooses them
+  // from the threads.
+  std::size_t batchText = 0;
 };
 
 // Takes what the run finds, in file order, on one thread at a time (not
@@ -32,19 +36,27 @@ class SelectionListener {
   // A chosen game: its number among the games the reader stored, and its
   // text, valid during the call.
   virtual void Chosen(std::int64_t number, std::string_view text) = 0;
+  // Whether the run should end without reading on (a failed write of what
+  // it handed over, say); asked after each part of the file handed over.
+  virtual bool Stopped() const { return false; }
 };
 
 struct SelectionResult {
-  // Games the reader stored: the games judged.
+  // Games the reader stored: the games judged. When reading ended at
+  // --first, the games up to and including the last one chosen.
   std::int64_t gamesStored = 0;
   std::int64_t chosen = 0;
   // The code of a read that failed part way, 0 when none did.
   int readFailure = 0;
+  // Whether --first games were chosen: reading ended at the last of them
+  // (which may be the file's last game).
+  bool endedAtFirst = false;
 };
 
 // Reads the games of the open file and hands over those the criteria choose.
-// Reading ends early once --first games are chosen. ErrorReporter is set for
-// the run.
+// Reading ends early once --first games are chosen (nothing after the last
+// of them is handed over), or once the listener has stopped.
+// ErrorReporter is set for the run.
 SelectionResult SelectGames(TextFile& file, const Criteria& criteria,
                             const SelectionRunOptions& options, SelectionListener& listener);
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# zorvex-cli clean ended from outside while it writes: by SIGINT (Ctrl-C),
-# SIGTERM and SIGHUP the process ends by that signal, an earlier output
-# stays as it was, and the new file it was writing beside it goes too.
+# zorvex-cli clean (or select) ended from outside while it writes: by
+# SIGINT (Ctrl-C), SIGTERM and SIGHUP the process ends by that signal, an
+# earlier output stays as it was, and the new file it was writing beside it
+# goes too.
 #
-# usage: interrupted_clean_test.sh ZORVEX-CLI FILE.pgn
+# usage: interrupted_clean_test.sh ZORVEX-CLI FILE.pgn [COMMAND]
 set -uo pipefail
 
-cli=$1 file=$2
+cli=$1 file=$2 command=${3:-clean}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -23,7 +24,7 @@ for signal in INT TERM HUP; do
   # The input stays open, so the program is still writing when the signal
   # comes. Started by a script, a background job ignores SIGINT; the
   # program is started here as from a terminal, with the signal handled.
-  (trap - INT; exec "$cli" clean - -o "$folder/out.pgn" <"$folder/input" >/dev/null 2>&1) &
+  (trap - INT; exec "$cli" "$command" - -o "$folder/out.pgn" <"$folder/input" >/dev/null 2>&1) &
   pid=$!
   exec 3>"$folder/input"
   cat "$file" >&3
@@ -52,4 +53,4 @@ for signal in INT TERM HUP; do
 done
 
 [ "$failures" = 0 ] || exit 1
-echo "an interrupted clean leaves no new file behind"
+echo "an interrupted $command leaves no new file behind"

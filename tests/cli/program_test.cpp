@@ -97,6 +97,11 @@ TEST(Program, ReadsEveryGameFromAPipe) {
   EXPECT_EQ(cleaned.status, 0) << cleaned.err;
   EXPECT_EQ(cleaned.out, "games 4500, kept 4499, dropped 1\n");
   EXPECT_EQ(cleaned.err, "game 4321: Bad move: (2...Ke6)\n");
+
+  const ProgramRun selected = RunProgram({"select", "-", "-o", "-", "--plies", "3"}, file);
+  EXPECT_EQ(selected.status, 0) << selected.err;
+  EXPECT_EQ(selected.out, "\r\n[Round \"4321\"]\r\n\r\n1.e4 e5 2.Nf3 Ke6 1-0\r\n");
+  EXPECT_EQ(selected.err, "chosen 1 of 4500 games\n");
 }
 
 // list and info read "-" as the standard input, as the file itself.

@@ -88,7 +88,7 @@ TEST(Usage, HelpListsEveryCommandOnStandardOutput) {
     EXPECT_EQ(run.status, kStatusOk);
     EXPECT_EQ(run.err, "");
     for (const char* name : {"check FILE", "positions FILE", "list FILE", "info FILE GAME PLY",
-                             "clean FILE -o OUT.pgn"}) {
+                             "clean FILE -o OUT.pgn", "select FILE -o OUT.pgn"}) {
       EXPECT_THAT(run.out, HasSubstr(name));
     }
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -228,55 +230,108 @@ TEST(Fnv1a, FoldsFourLittleEndianBytes) {
   EXPECT_EQ(Fnv1aAdd(kFnvOffsetBasis, 1), 0xad2aca7747985764ULL);
 }
 
-// Chooses the games whose Round tag is a multiple of three.
-class EveryThirdRound final : public GameFilter {
+int RoundOf(std::string_view text) {
+  const std::size_t at = text.find("[Round \"");
+  return at == std::string_view::npos ? 0 : std::stoi(std::string(text.substr(at + 8, 6)));
+}
+
+// Meets the games whose Round tag is a multiple of three and chooses, in file
+// order, each of them but every seventh, until `most` are chosen (0: no
+// limit): a choice that depends on the games before, as the one of twins
+// and of the first games does.
+class EveryThirdRound final : public GameChoice {
  public:
-  bool Chooses(const GameView& game) const override {
-    const std::size_t at = game.text.find("[Round \"");
-    if (at == std::string_view::npos) return false;
-    return std::stoi(std::string(game.text.substr(at + 8, 6))) % 3 == 0;
+  explicit EveryThirdRound(std::int64_t most) : most_(most) {}
+
+  std::unique_ptr<GameJudging> MakeJudge() const override { return std::make_unique<RoundJudge>(); }
+  bool Take(const GameJudgement& judgement) override {
+    if (!judgement.meets || Done() || ++met_ % 7 == 0) return false;
+    ++chosen_;
+    return true;
   }
+  bool Done() const override { return most_ > 0 && chosen_ >= most_; }
+
+ private:
+  class RoundJudge final : public GameJudging {
+   public:
+    GameJudgement Judge(const GameView& game) override { return {RoundOf(game.text) % 3 == 0}; }
+  };
+
+  const std::int64_t most_;
+  std::int64_t met_ = 0;
+  std::int64_t chosen_ = 0;
 };
 
-// A filter between the reading and the replay: the games it leaves out are
-// read and numbered (notices keep their places) but neither replayed nor
-// counted, on one thread as on many.
-TEST(CheckCollection, AFilterReplaysOnlyTheGamesItChooses) {
+// The lines of the games whose numbers are in the set.
+std::string LinesOfGames(const std::string& positions, const std::set<std::int64_t>& games) {
+  std::string kept;
+  std::istringstream lines(positions);
+  for (std::string line; std::getline(lines, line);) {
+    if (games.count(std::stoll(line.substr(0, line.find('.')))) > 0) kept += line + "\n";
+  }
+  return kept;
+}
+
+// A choice between the reading and the replay: only the games it chooses in
+// file order are counted, summed up and named, with their numbers in the
+// whole file, on one thread as on many; once it is done the reading ends,
+// and nothing after its last game is heard.
+TEST(CheckCollection, AChoiceCountsOnlyTheGamesItChoosesInFileOrder) {
   std::string text;
-  std::string chosen;
   for (int game = 1; game <= 1200; ++game) {
-    const std::string one = "[Round \"" + std::to_string(game) + "\"]\r\n" +
-                            (game % 100 == 0 ? "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n\r\n"
-                                             : KnightGame(1 + game % 30, "1-0"));
-    text += one;
-    if (game % 3 == 0) chosen += one;
+    text += "[Round \"" + std::to_string(game) + "\"]\r\n" +
+            (game % 100 == 0 ? "[Event \"Bad\"]\r\n1.e4 e5 2.Ke3 1-0\r\n\r\n"
+                             : KnightGame(1 + game % 30, "1-0"));
   }
   text += "1...e5 e4 0-1\r\n";
-  const EveryThirdRound filter;
+  Transcript every;
+  const CollectionCheck all = CheckText(text, CheckOptions{}, every);
+  ASSERT_EQ(all.games, 1200);
 
-  Transcript alone;
-  MemoryTextFile chosenFile(chosen);
-  const CollectionCheck expected = Check(chosenFile, CheckOptions{}, alone);
-  ASSERT_EQ(expected.games, 400);
-  ASSERT_GT(expected.bad, 0);
-  for (const int jobs : {1, 4}) {
-    CheckOptions options = OnThreads(jobs);
-    options.filter = &filter;
-    options.batchText = 4096;
-    Transcript transcript;
-    MemoryTextFile file(text);
-    const CollectionCheck check = Check(file, options, transcript);
-    EXPECT_EQ(check.gamesStored, 1200) << jobs;
-    EXPECT_EQ(check.games, expected.games) << jobs;
-    EXPECT_EQ(check.plies, expected.plies) << jobs;
-    EXPECT_EQ(check.bad, expected.bad) << jobs;
-    EXPECT_EQ(check.signature, expected.signature) << jobs;
-    // The bad games by their numbers in the whole file, then the notice of
-    // the last lines.
-    EXPECT_EQ(transcript.heard.find("game 300: Bad move: (2.Ke3)\n"), 0u) << transcript.heard;
-    EXPECT_NE(transcript.heard.find("notice \nError in game text at or about Line"),
-              std::string::npos)
-        << jobs;
+  for (const std::int64_t most : {0, 150}) {
+    // The games the choice takes, and a file of them alone.
+    std::set<std::int64_t> chosen;
+    std::string chosenText;
+    std::int64_t met = 0;
+    std::int64_t last = 0;
+    MemoryTextFile whole(text);
+    std::string message;
+    ASSERT_TRUE(OpenForGames(whole, "", message)) << message;
+    GameStore games;
+    ASSERT_TRUE(StoreGames(whole, {0, MaxGameText}, games, {}));
+    for (std::int64_t number = 1; number <= games.Count(); ++number) {
+      const GameView game = games.Game(number);
+      if (RoundOf(game.text) % 3 != 0 || ++met % 7 == 0) continue;
+      if (most > 0 && static_cast<std::int64_t>(chosen.size()) == most) break;
+      chosen.insert(number);
+      last = number;
+      chosenText += std::string(game.text) + "\r\n\r\n";
+    }
+    Transcript alone;
+    const CollectionCheck expected = CheckText(chosenText, CheckOptions{}, alone);
+    ASSERT_GT(expected.bad, 0);
+    for (const int jobs : {1, 4}) {
+      EveryThirdRound choice(most);
+      CheckOptions options = OnThreads(jobs);
+      options.choice = &choice;
+      options.batchText = 4096;
+      Transcript transcript;
+      const CollectionCheck check = CheckText(text, options, transcript);
+      const std::string label = "most " + std::to_string(most) + ", jobs " + std::to_string(jobs);
+      EXPECT_EQ(check.gamesStored, most > 0 ? last : 1200) << label;
+      EXPECT_EQ(check.games, static_cast<std::int64_t>(chosen.size())) << label;
+      EXPECT_EQ(check.plies, expected.plies) << label;
+      EXPECT_EQ(check.bad, expected.bad) << label;
+      EXPECT_EQ(check.signature, expected.signature) << label;
+      EXPECT_EQ(transcript.positions, LinesOfGames(every.positions, chosen)) << label;
+      // The bad games by their numbers in the whole file; the notice of the
+      // last lines only when the reading got there.
+      EXPECT_EQ(transcript.heard.find("game 300: Bad move: (2.Ke3)\n"), 0u) << transcript.heard;
+      EXPECT_EQ(transcript.heard.find("notice \nError in game text at or about Line") !=
+                    std::string::npos,
+                most == 0)
+          << label;
+    }
   }
 }
 

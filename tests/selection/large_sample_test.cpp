@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,7 +16,7 @@
 #include "selection_games.h"
 #include "support/chess/position_setup.h"
 #include "support/game_files.h"
-#include "support/scratch_folder.h"
+#include "support/scanned_games.h"
 
 namespace zorvex {
 namespace {
@@ -27,50 +26,9 @@ constexpr std::int64_t kLargeCollectionGames = 8648;
 // After 1.e4 c5 2.Nf3 d6 3.d4.
 constexpr const char* kSicilianPlacement = "rnbqkbnr/pp2pppp/3p4/2p5/3PP3/5N2/PPP2PPP/RNBQKB1R";
 
-// What a plain scan of the file finds of a game: its tags by name and the
-// first line of its moves.
-struct ScannedGame {
-  std::string white, black, eco, result, firstMoves;
-};
-
-std::string TagValue(const std::string& line) {
-  const std::size_t open = line.find('"');
-  const std::size_t close = line.rfind('"');
-  return open == std::string::npos || close <= open ? "" : line.substr(open + 1, close - open - 1);
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-// The file's games, one per "[Event " line; each tag on a line of its own.
-std::vector<ScannedGame> ScanFile(const std::string& path) {
-  std::vector<ScannedGame> games;
-  std::ifstream in(path, std::ios::binary);
-  bool inMoves = false;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("[Event ", 0) == 0) {
-      games.emplace_back();
-      inMoves = false;
-    }
-    if (games.empty() || line.empty()) continue;
-    ScannedGame& game = games.back();
-    if (line.front() == '[') {
-      if (line.rfind("[White ", 0) == 0) game.white = TagValue(line);
-      if (line.rfind("[Black ", 0) == 0) game.black = TagValue(line);
-      if (line.rfind("[ECO ", 0) == 0) game.eco = TagValue(line);
-      if (line.rfind("[Result ", 0) == 0) game.result = TagValue(line);
-    } else if (!inMoves) {
-      game.firstMoves = line;
-      inMoves = true;
-    }
-  }
-  return games;
-}
+using testing::Lower;
+using testing::ScanFile;
+using testing::ScannedGame;
 
 class LargeSample : public ::testing::Test {
  protected:
@@ -146,26 +104,12 @@ TEST_F(LargeSample, MovesChooseTheGamesThatBeginWithThem) {
   EXPECT_GT(expected, 0);
 }
 
-constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
-
-// The games pgn-extract writes of the file with the arguments.
-std::int64_t PgnExtractCount(const std::string& arguments, const std::string& path) {
-  testing::ScratchFolder scratch;
-  const std::string found = scratch.Path("found.pgn");
-  const std::string command = std::string(kPgnExtract) + " -s " + arguments + " -o '" + found +
-                              "' '" + path + "' 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return static_cast<std::int64_t>(ScanFile(found).size());
-}
-
-#define SKIP_WITHOUT_PGN_EXTRACT() \
-  if (!std::ifstream(kPgnExtract)) \
-  GTEST_SKIP() << "pgn-extract is not installed (" << kPgnExtract << ")"
+using testing::PgnExtractCount;
 
 // pgn-extract finds the games that reach a placement; some of them reach it
 // by another move order than the line that leads to it.
 TEST_F(LargeSample, PositionChoosesWhatPgnExtractFinds) {
-  SKIP_WITHOUT_PGN_EXTRACT();
+  ZORVEX_SKIP_WITHOUT_PGN_EXTRACT();
   const std::int64_t expected = PgnExtractCount(std::string("-Tf") + kSicilianPlacement, *path_);
   const std::int64_t byLine = CountScanned([](const ScannedGame& game) {
     return (game.firstMoves + " ").rfind("1.e4 c5 2.Nf3 d6 3.d4 ", 0) == 0;
@@ -179,7 +123,7 @@ TEST_F(LargeSample, PositionChoosesWhatPgnExtractFinds) {
 
 // pgn-extract leaves out the games that repeat an earlier game's moves.
 TEST_F(LargeSample, UniqueLeavesOutWhatPgnExtractFindsRepeated) {
-  SKIP_WITHOUT_PGN_EXTRACT();
+  ZORVEX_SKIP_WITHOUT_PGN_EXTRACT();
   const std::int64_t expected = PgnExtractCount("-D", *path_);
   EXPECT_EQ(CountChosen({{"--unique", ""}}), expected);
   EXPECT_LT(expected, kLargeCollectionGames) << "the file holds repeated games";
