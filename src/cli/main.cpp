@@ -1,5 +1,7 @@
 // zorvex-cli: the engine of Zorvex without a window, for large collections
 // and for verification. main only hands the arguments to the command table.
+// Built twice: as zorvex-cli, whose render command starts zorvex-render, and
+// as zorvex-render, which holds the render command itself (and Qt).
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +17,8 @@
 #include "ui/ending_signals.h"
 #ifdef ZORVEX_CLI_RENDER
 #include "cli/qt/render_command.h"
+#elif defined(ZORVEX_RENDER_PROGRAM)
+#include "cli/render_launcher.h"
 #endif
 
 int main(int argc, char* argv[]) {
@@ -27,6 +31,8 @@ int main(int argc, char* argv[]) {
   zorvex::cli::CommandList commands = zorvex::cli::AllCommands();
 #ifdef ZORVEX_CLI_RENDER
   commands.push_back(zorvex::cli::MakeRenderCommand());
+#elif defined(ZORVEX_RENDER_PROGRAM)
+  commands.push_back(zorvex::cli::MakeRenderLauncher(ZORVEX_RENDER_PROGRAM));
 #endif
   const int status = zorvex::cli::RunCli(commands, arguments, std::cout, std::cerr);
   std::cout.flush();
