@@ -4,8 +4,9 @@
 #
 # - The programs move to /usr/games, where Debian keeps games and the tools of
 #   board games (the package's section is games), stripped as Debian strips
-#   programs: without the .comment and .note sections; so is zorvex-render,
-#   which stays in the private folder.
+#   programs: without the .comment and .note sections; so are zorvex-cli's
+#   private files (its render program and its decoder module), which stay in
+#   their folder.
 # - The manual pages and the larger documents are compressed with gzip -9n
 #   (no name and no time stamp, so the same files give the same bytes).
 # - /usr/share/doc/zorvex gets the copyright file, the changelog and the
@@ -54,11 +55,11 @@ foreach(program IN LISTS programs)
   zorvex_strip("${program}")
   file(RENAME "${program}" "${prefix}/games/${name}")
 endforeach()
-# The programs that zorvex-cli starts stay among the private files, at the
+# What zorvex-cli starts and loads stays among the private files, at the
 # same depth below the prefix as the folder of the programs.
-file(GLOB private_programs "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/*")
-foreach(program IN LISTS private_programs)
-  zorvex_strip("${program}")
+file(GLOB private_files "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/*")
+foreach(file IN LISTS private_files)
+  zorvex_strip("${file}")
 endforeach()
 file(REMOVE_RECURSE "${bindir}")
 
@@ -83,6 +84,7 @@ file(CHMOD_RECURSE "${root}"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                         WORLD_READ WORLD_EXECUTE)
-file(GLOB programs "${prefix}/games/*" "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/*")
+file(GLOB programs "${prefix}/games/*" "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/zorvex-*")
+list(FILTER programs EXCLUDE REGEX "\\.so$")
 file(CHMOD ${programs} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                    WORLD_READ WORLD_EXECUTE)

@@ -14,9 +14,8 @@ inline constexpr std::string_view kRenderProgramName = "zorvex-render";
 
 // The render command as zorvex-cli offers it: it runs the render program on
 // the same arguments, in this process (with its standard streams, and its
-// exit status for this program's). The program is looked for beside this
-// one (a build tree), then at `installedPath`, relative to this program's
-// folder (the installed layout).
-std::unique_ptr<Command> MakeRenderLauncher(std::string_view installedPath);
+// exit status for this program's), found as a private file (private_files.h)
+// of `installedFolder`.
+std::unique_ptr<Command> MakeRenderLauncher(std::string_view installedFolder);
 
 }  // namespace zorvex::cli

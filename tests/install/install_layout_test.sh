@@ -33,6 +33,7 @@ expected=(
   "$bindir/zorvex"
   "$bindir/zorvex-cli"
   "$privatedir/zorvex-render"
+  "$privatedir/zorvex-decoder.so"
   "$datadir/applications/$app_id.desktop"
   "$datadir/metainfo/$app_id.metainfo.xml"
   "$datadir/icons/hicolor/scalable/apps/$app_id.svg"
@@ -102,7 +103,13 @@ if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample"
   esac
 fi
 
-# The installed zorvex-cli finds its render program.
+# The installed zorvex-cli finds its decoder and its render program.
+if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample" ]; then
+  gzip -9nc "$prefix/$datadir/zorvex/$sample" >"$prefix/$sample.gz"
+  plain=$("$prefix/$bindir/zorvex-cli" check "$prefix/$datadir/zorvex/$sample" 2>&1 | tail -n 1)
+  gzipped=$("$prefix/$bindir/zorvex-cli" check "$prefix/$sample.gz" 2>&1 | tail -n 1)
+  [ "$gzipped" = "$plain" ] || fail "installed zorvex-cli check of a .gz: $gzipped"
+fi
 if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample" ]; then
   picture="$prefix/window.png"
   rendered=$(QT_QPA_PLATFORM=offscreen "$prefix/$bindir/zorvex-cli" render \
