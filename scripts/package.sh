@@ -24,6 +24,7 @@ linker_flags=$(buildflag LDFLAGS)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$linker_flags" \
   -DZORVEX_BUILD_TESTS=OFF -DZORVEX_BUILD_BENCHMARKS=OFF "$@"
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/zorvex_*.deb

@@ -4,7 +4,9 @@
 #
 # - The programs move to /usr/games, where Debian keeps games and the tools of
 #   board games (the package's section is games), stripped as Debian strips
-#   programs: without the .comment and .note sections.
+#   programs: without the .comment and .note sections; so are zorvex-cli's
+#   private files (its render program and its decoder module), which stay in
+#   their folder.
 # - The manual pages and the larger documents are compressed with gzip -9n
 #   (no name and no time stamp, so the same files give the same bytes).
 # - /usr/share/doc/zorvex gets the copyright file, the changelog and the
@@ -37,17 +39,27 @@ if(NOT CMAKE_MATCH_1 STREQUAL CPACK_PACKAGE_VERSION)
     "the program's version is ${CPACK_PACKAGE_VERSION}: add an entry for it")
 endif()
 
-set(bindir "${prefix}/${CPACK_ZORVEX_BINDIR}")
-file(GLOB programs LIST_DIRECTORIES true "${bindir}/*")
-file(MAKE_DIRECTORY "${prefix}/games")
-foreach(program IN LISTS programs)
-  get_filename_component(name "${program}" NAME)
+function(zorvex_strip program)
   execute_process(COMMAND "${CPACK_ZORVEX_STRIP}" --remove-section=.comment
     --remove-section=.note "${program}" RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${CPACK_ZORVEX_STRIP} ${program}: ${status}")
   endif()
+endfunction()
+
+set(bindir "${prefix}/${CPACK_ZORVEX_BINDIR}")
+file(GLOB programs LIST_DIRECTORIES true "${bindir}/*")
+file(MAKE_DIRECTORY "${prefix}/games")
+foreach(program IN LISTS programs)
+  get_filename_component(name "${program}" NAME)
+  zorvex_strip("${program}")
   file(RENAME "${program}" "${prefix}/games/${name}")
+endforeach()
+# What zorvex-cli starts and loads stays among the private files, at the
+# same depth below the prefix as the folder of the programs.
+file(GLOB private_files "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/*")
+foreach(file IN LISTS private_files)
+  zorvex_strip("${file}")
 endforeach()
 file(REMOVE_RECURSE "${bindir}")
 
@@ -72,6 +84,7 @@ file(CHMOD_RECURSE "${root}"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                         WORLD_READ WORLD_EXECUTE)
-file(GLOB programs "${prefix}/games/*")
+file(GLOB programs "${prefix}/games/*" "${prefix}/${CPACK_ZORVEX_PRIVATE_DIR}/zorvex-*")
+list(FILTER programs EXCLUDE REGEX "\\.so$")
 file(CHMOD ${programs} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                    WORLD_READ WORLD_EXECUTE)

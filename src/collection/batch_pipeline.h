@@ -64,24 +64,8 @@ namespace batch_detail {
 template <class Batch>
 class Run {
  public:
-  Run(BatchStages<Batch>& stages, int jobs) : stages_(stages), window_(BatchWindow(jobs)) {
-    try {
-      for (int worker = 1; worker < jobs; ++worker) {
-        threads_.emplace_back([this, worker] {
-          try {
-            Work(worker);
-          } catch (...) {
-            Fail(std::current_exception());
-          }
-        });
-      }
-    } catch (...) {
-      // A thread that could not be started: the ones started stop.
-      Stop();
-      Join();
-      throw;
-    }
-  }
+  Run(BatchStages<Batch>& stages, int jobs)
+      : stages_(stages), jobs_(jobs), window_(BatchWindow(jobs)) {}
 
   // When the calling thread's work left by an exception (a halt in a test),
   // the others stop at their next batch.
@@ -154,11 +138,32 @@ class Run {
       lock.lock();
       inputEnded_ = !more;
       filled_.emplace_back(number, batch);
+      // The other threads start once the input goes on after its first
+      // batch: a small input is worked on by the calling thread alone, as
+      // fast as on one thread.
+      if (!inputEnded_ && !othersStarted_) StartOthers();
       mayWork_.notify_one();
     } while (!inputEnded_ && !stopped_ && filled_.size() < static_cast<std::size_t>(kFilledAhead) &&
              HasRoom());
     filling_ = false;
     SignalFilling();
+  }
+
+  // Starts workers 1 .. jobs - 1, from the calling thread (the only one
+  // that fills before they run), with the lock held: they take the lock
+  // once it lets go. When one cannot be started, the exception leaves the
+  // calling thread's work, and the destructor stops the ones started.
+  void StartOthers() {
+    othersStarted_ = true;
+    for (int worker = 1; worker < jobs_; ++worker) {
+      threads_.emplace_back([this, worker] {
+        try {
+          Work(worker);
+        } catch (...) {
+          Fail(std::current_exception());
+        }
+      });
+    }
   }
 
   bool HasRoom() const { return numbered_ - delivered_ < window_; }
@@ -211,6 +216,7 @@ class Run {
   }
 
   BatchStages<Batch>& stages_;
+  const int jobs_;
   const std::int64_t window_;
   std::mutex mutex_;
   // Threads wait here for a filled batch or their turn to fill.
@@ -226,6 +232,7 @@ class Run {
   bool delivering_ = false;
   bool inputEnded_ = false;
   bool stopped_ = false;
+  bool othersStarted_ = false;
   std::exception_ptr error_;
   std::vector<std::thread> threads_;
 };
@@ -233,9 +240,9 @@ class Run {
 }  // namespace batch_detail
 
 // Runs the stages on `jobs` threads, the calling thread one of them (worker
-// 0). Deliver runs on one thread at a time, which may be any of them. With
-// fewer than 2 every stage runs on the calling thread, one batch after
-// another.
+// 0); the others start when the input goes on after its first batch. Deliver
+// runs on one thread at a time, which may be any of them. With fewer than 2
+// every stage runs on the calling thread, one batch after another.
 //
 // A stage that throws ends the run on every number of threads: no batch is
 // filled after it, no batch after the one it threw on is delivered, and

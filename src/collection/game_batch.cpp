@@ -37,9 +37,9 @@ BatchReader::BatchReader(TextFile& file, const ReadingLimits& limits, int worker
     return;
   }
   heldReading_ = std::make_unique<GameReading>(heldFile_, limits.textLimit);
-  for (int w = 0; w < std::max(workers, 1); ++w) {
-    splitters_.push_back(std::make_unique<ChunkSplitter>(limits.textLimit));
-  }
+  // Each worker makes its splitter with its first chunk: the workers of a
+  // small file that never get one never make theirs.
+  splitters_.resize(static_cast<std::size_t>(std::max(workers, 1)));
 }
 
 BatchReader::~BatchReader() = default;
@@ -157,7 +157,11 @@ void BatchReader::ReadHeldBack(ReadGames& batch) {
 
 void BatchReader::Prepare(ReadGames& batch, int worker) {
   if (batch.chunk < 0) return;
-  if (!batch.chunkText.empty()) splitters_[static_cast<std::size_t>(worker)]->Split(batch);
+  if (!batch.chunkText.empty()) {
+    std::unique_ptr<ChunkSplitter>& splitter = splitters_[static_cast<std::size_t>(worker)];
+    if (!splitter) splitter = std::make_unique<ChunkSplitter>(limits_.textLimit);
+    splitter->Split(batch);
+  }
   numbering_.Count(batch.chunk, {static_cast<std::int64_t>(batch.games.size()), batch.lineCount});
 }
 

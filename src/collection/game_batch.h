@@ -87,6 +87,7 @@ class BatchReader {
   const bool gameByGame_;
   const std::string allTokens_;
   std::unique_ptr<CollectionReading> reading_;  // game by game
+  // One a worker, made with its first chunk.
   std::vector<std::unique_ptr<ChunkSplitter>> splitters_;
   // Text read from the file but not yet placed in a chunk, from a place where
   // the reading starts afresh; its lines that end before searched_ end no

@@ -4,24 +4,29 @@ namespace zorvex {
 
 namespace {
 
-// Trial division by every number from 2 up to candidate - 1.
-bool IsPrime(int candidate) {
-  for (int divisor = 2; divisor < candidate; ++divisor) {
+// Trial division by every number from 2 up to the square root.
+constexpr bool IsPrime(int candidate) {
+  for (int divisor = 2; divisor * divisor <= candidate; ++divisor) {
     if (candidate % divisor == 0) return false;
   }
   return true;
 }
 
-}  // namespace
-
-void FillKeyWeights(KeyWeights& table) {
+// Made by the compiler: every run that keys positions starts with the table.
+constexpr KeyWeights kKeyWeights = [] {
+  KeyWeights table;
   table.weights[0] = 0;
   table.weights[1] = 1;
   std::size_t k = 2;
   for (int candidate = 3; k <= kKeyWeightCount; ++candidate) {
     if (IsPrime(candidate)) table.weights[k++] = static_cast<std::int16_t>(candidate);
   }
-}
+  return table;
+}();
+
+}  // namespace
+
+void FillKeyWeights(KeyWeights& table) { table = kKeyWeights; }
 
 std::int32_t PositionKey(const KeyWeights& table, const BoardSnapshot& snapshot) {
   std::int32_t key = 0;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chess/fen.h"
 #include "pgn/move_one.h"
@@ -114,6 +119,36 @@ std::size_t AfterTags(std::string_view text, std::size_t end) {
   return std::min(end, text.size());
 }
 
+// Whether "[FEN" or "[Variant" stands anywhere in the text. Online exports
+// put a "[" in the clock comment after every move, so the search looks for a
+// "[" and the letter after it together, sixteen characters at a time.
+bool HoldsStartTagName(std::string_view text) {
+  const auto startsName = [text](std::size_t i) {
+    const std::string_view rest = text.substr(i);
+    return rest.starts_with("[FEN") || rest.starts_with("[Variant");
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i bracket = _mm_set1_epi8('[');
+  const __m128i f = _mm_set1_epi8('F');
+  const __m128i v = _mm_set1_epi8('V');
+  for (; i + 17 <= text.size(); i += 16) {
+    const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 1));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(now, bracket),
+                      _mm_or_si128(_mm_cmpeq_epi8(next, f), _mm_cmpeq_epi8(next, v)))));
+    for (; mask != 0; mask &= mask - 1) {
+      if (startsName(i + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
+    }
+  }
+#endif
+  for (i = text.find('[', i); i != std::string_view::npos; i = text.find('[', i + 1)) {
+    if (startsName(i)) return true;
+  }
+  return false;
+}
+
 std::string Normalized(std::string_view variant) {
   std::string name;
   for (const char c : variant) {
@@ -127,11 +162,8 @@ std::string Normalized(std::string_view variant) {
 
 StartTags ReadStartTags(std::string_view text) {
   StartTags tags;
-  // Nearly every game has neither tag: two quick searches tell.
-  if (text.find("[FEN") == std::string_view::npos &&
-      text.find("[Variant") == std::string_view::npos) {
-    return tags;
-  }
+  // Nearly every game has neither tag: one quick search tells.
+  if (!HoldsStartTagName(text)) return tags;
   std::size_t p = 0;
   while (p < text.size()) {
     if (text[p] == '[') {

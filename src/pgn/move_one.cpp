@@ -1,7 +1,11 @@
 #include "pgn/move_one.h"
 
-#include <cstring>
+#include <bit>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zorvex {
 
@@ -30,24 +34,46 @@ std::size_t LineEnd(std::string_view text, std::size_t p) {
 // Where a tag's scan stands: before the quoted value, inside it, after it.
 enum class TagPart { Name, Value, AfterValue };
 
+// The first position in [from, end) whose character is one of the four
+// given (the same one may be given more than once), or end.
+std::size_t FindFirstOf(std::string_view text, std::size_t from, std::size_t end, char a, char b,
+                        char c, char d) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i wantA = _mm_set1_epi8(a);
+  const __m128i wantB = _mm_set1_epi8(b);
+  const __m128i wantC = _mm_set1_epi8(c);
+  const __m128i wantD = _mm_set1_epi8(d);
+  for (; i + 16 <= end; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i found =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantA), _mm_cmpeq_epi8(chunk, wantB)),
+                     _mm_or_si128(_mm_cmpeq_epi8(chunk, wantC), _mm_cmpeq_epi8(chunk, wantD)));
+    if (const int mask = _mm_movemask_epi8(found); mask != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+  }
+#endif
+  for (; i < end; ++i) {
+    const char x = text[i];
+    if (x == a || x == b || x == c || x == d) return i;
+  }
+  return end;
+}
+
 // TagEnd for the usual tag, '[Name "value"]' within its line with no
 // backslash in its value: the position after its "]", or 0 when the tag is
-// not of that form. A few searches of the processor's fast kind instead of a
-// look at every character.
+// not of that form. Two searches of sixteen characters at a time: to the
+// quote that opens the value (no "]" and no line end before it), and to the
+// one that closes it (no "]", backslash or line end before it), which the
+// "]" follows.
 std::size_t PlainTagEnd(std::string_view text, std::size_t p) {
-  const char* const begin = text.data();
-  const char* const end = begin + LineEnd(text, p);
-  const auto find = [end](const char* from, char c) {
-    return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
-  };
-  const char* const open = find(begin + p + 1, '"');
-  if (open == nullptr) return 0;
-  const char* const close = find(open + 1, '"');
-  if (close == nullptr || close + 1 == end || close[1] != ']') return 0;
-  const char* const bracket = find(begin + p + 1, ']');
-  const char* const backslash = find(open + 1, '\\');
-  if (bracket != close + 1 || (backslash != nullptr && backslash < close)) return 0;
-  return static_cast<std::size_t>(close + 2 - begin);
+  const std::size_t size = text.size();
+  const std::size_t open = FindFirstOf(text, p + 1, size, '"', ']', '\r', '\r');
+  if (open == size || text[open] != '"') return 0;
+  const std::size_t close = FindFirstOf(text, open + 1, size, '"', ']', '\\', '\r');
+  if (close == size || text[close] != '"' || At(text, close + 1) != ']') return 0;
+  return close + 2;
 }
 
 }  // namespace

@@ -137,6 +137,39 @@ TEST(Program, AFailedWriteOfTheOutputIsNamed) {
   }
 }
 
+// The program alone, without the private files it loads and starts (its
+// decoder of compressed input, its render program): it says so, and plain
+// files still read.
+TEST(Program, WithoutItsPrivateFiles) {
+  ScratchFolder folder;
+  const std::string program = folder.Path("zorvex-cli");
+  const std::string games = folder.Path("games.pgn");
+  const std::string copy = "cp " + Quoted(ZORVEX_CLI_PROGRAM) + " " + Quoted(program) + " && cp " +
+                           Quoted(Fixture("games.pgn")) + " " + Quoted(games) + " && gzip -k " +
+                           Quoted(games);
+  ASSERT_EQ(std::system(copy.c_str()), 0);
+  const auto run = [&](const std::string& arguments) {
+    const std::string line = Quoted(program) + " " + arguments + " >" + Quoted(folder.Path("out")) +
+                             " 2>" + Quoted(folder.Path("err")) + " </dev/null";
+    const int result = std::system(line.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+  };
+  EXPECT_EQ(run("check " + Quoted(games + ".gz")), 1);
+  const std::string err = ReadBytes(folder.Path("err"));
+  EXPECT_THAT(err, HasSubstr("zorvex-cli: compressed files cannot be read: "));
+  EXPECT_THAT(err, HasSubstr("zorvex-decoder.so"));
+  EXPECT_THAT(err, HasSubstr("Cannot read " + games + ".gz: a gzip file, a form that is not read"));
+  EXPECT_EQ(run("check " + Quoted(games)), 0);
+  // The render command is offered where the window's painting is built.
+  ASSERT_EQ(run("--help"), 0);
+  if (ReadBytes(folder.Path("out")).find("  render ") != std::string::npos) {
+    EXPECT_EQ(run("render " + Quoted(games) + " -o " + Quoted(folder.Path("w.png"))), 1);
+    const std::string renderErr = ReadBytes(folder.Path("err"));
+    EXPECT_THAT(renderErr, HasSubstr("zorvex-cli render: cannot start " + folder.Path("")));
+    EXPECT_THAT(renderErr, HasSubstr("/zorvex-render: No such file or directory"));
+  }
+}
+
 TEST(Program, ShowsItsVersion) {
   const ProgramRun run = RunProgram({"--version"});
   EXPECT_EQ(run.status, 0);

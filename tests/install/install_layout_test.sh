@@ -5,11 +5,11 @@
 # the sample collection, which the installed zorvex-cli replays without a bad
 # game.
 #
-# usage: install_layout_test.sh CMAKE BUILD_DIR HAVE_PROGRAMS BINDIR DATADIR MANDIR
+# usage: install_layout_test.sh CMAKE BUILD_DIR HAVE_PROGRAMS BINDIR DATADIR MANDIR PRIVATEDIR
 # Exits 77 (skipped) when the build has not defined both programs.
 set -euo pipefail
 
-cmake=$1 build=$2 have_programs=$3 bindir=$4 datadir=$5 mandir=$6
+cmake=$1 build=$2 have_programs=$3 bindir=$4 datadir=$5 mandir=$6 privatedir=$7
 app_id=org.zorvex.Zorvex
 sample=openings-and-classics.pgn
 
@@ -32,6 +32,8 @@ fail() {
 expected=(
   "$bindir/zorvex"
   "$bindir/zorvex-cli"
+  "$privatedir/zorvex-render"
+  "$privatedir/zorvex-decoder.so"
   "$datadir/applications/$app_id.desktop"
   "$datadir/metainfo/$app_id.metainfo.xml"
   "$datadir/icons/hicolor/scalable/apps/$app_id.svg"
@@ -47,8 +49,8 @@ done
 for file in "${expected[@]}"; do
   [ -s "$prefix/$file" ] || fail "not installed: $file"
 done
-for program in zorvex zorvex-cli; do
-  [ -x "$prefix/$bindir/$program" ] || fail "not executable: $bindir/$program"
+for program in "$bindir/zorvex" "$bindir/zorvex-cli" "$privatedir/zorvex-render"; do
+  [ -x "$prefix/$program" ] || fail "not executable: $program"
 done
 
 # Reads a 32-bit big-endian number at a byte offset of a file.
@@ -103,6 +105,21 @@ if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample"
     games\ *,\ bad\ 0,\ signature\ *) ;;
     *) fail "installed zorvex-cli check: $summary" ;;
   esac
+fi
+
+# The installed zorvex-cli finds its decoder and its render program.
+if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample" ]; then
+  gzip -9nc "$prefix/$datadir/zorvex/$sample" >"$prefix/$sample.gz"
+  plain=$("$prefix/$bindir/zorvex-cli" check "$prefix/$datadir/zorvex/$sample" 2>&1 | tail -n 1)
+  gzipped=$("$prefix/$bindir/zorvex-cli" check "$prefix/$sample.gz" 2>&1 | tail -n 1)
+  [ "$gzipped" = "$plain" ] || fail "installed zorvex-cli check of a .gz: $gzipped"
+fi
+if [ -x "$prefix/$bindir/zorvex-cli" ] && [ -s "$prefix/$datadir/zorvex/$sample" ]; then
+  picture="$prefix/window.png"
+  rendered=$(QT_QPA_PLATFORM=offscreen "$prefix/$bindir/zorvex-cli" render \
+    "$prefix/$datadir/zorvex/$sample" -o "$picture" 2>&1) || fail "installed zorvex-cli render: $rendered"
+  [ "$(od -An -tx1 -N8 "$picture" 2>/dev/null | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "installed zorvex-cli render wrote no PNG picture"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -53,6 +53,8 @@ dpkg-deb --contents "$package" | tee "$scratch/contents" | awk '{ print $1, $2, 
 expected=(
   usr/games/zorvex
   usr/games/zorvex-cli
+  usr/libexec/zorvex/zorvex-decoder.so
+  usr/libexec/zorvex/zorvex-render
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -93,7 +95,8 @@ while read -r folder; do fail "folder not expected in the package: $folder"; don
 while read -r mode owner path; do
   case "$path" in
     */ | "") want=drwxr-xr-x ;;
-    usr/games/*) want=-rwxr-xr-x ;;
+    usr/libexec/zorvex/*.so) want=-rw-r--r-- ;;
+    usr/games/* | usr/libexec/zorvex/*) want=-rwxr-xr-x ;;
     *) want=-rw-r--r-- ;;
   esac
   [ "$mode" = "$want" ] || fail "$path is $mode, not $want"
@@ -109,8 +112,9 @@ cli=$root/usr/games/zorvex-cli
 # library a program names is in a package the package depends on.
 depends=$(field Depends)
 depended=$(tr ',|' '\n' <<<"$depends" | sed 's/^ *//; s/[ :].*//')
-for program in zorvex zorvex-cli; do
-  binary=$root/usr/games/$program
+for binary in "$root/usr/games/zorvex" "$cli" "$root/usr/libexec/zorvex/zorvex-render" \
+  "$root/usr/libexec/zorvex/zorvex-decoder.so"; do
+  program=$(basename "$binary")
   [ -x "$binary" ] || continue
   if ldd "$binary" | grep -q 'not found'; then
     fail "$program needs a library that is missing: $(ldd "$binary" | grep 'not found')"
@@ -152,6 +156,19 @@ summary=$("$cli" check "$root/usr/share/zorvex/$sample" 2>&1) ||
 [ "$summary" = "$sample_line" ] ||
   fail "unpacked zorvex-cli check of the sample: \"$summary\", not \"$sample_line\""
 echo "zorvex-cli check $sample: $summary"
+
+# zorvex-cli loads its decoder from the installed layout.
+gzip -9nc "$root/usr/share/zorvex/$sample" >"$scratch/$sample.gz"
+summary=$("$cli" check "$scratch/$sample.gz" 2>&1) || fail "unpacked zorvex-cli check of a .gz: $summary"
+[ "$summary" = "$sample_line" ] ||
+  fail "unpacked zorvex-cli check of the sample gzipped: \"$summary\", not \"$sample_line\""
+
+# zorvex-cli starts its render program from the installed layout.
+picture=$scratch/window.png
+rendered=$(QT_QPA_PLATFORM=offscreen "$cli" render "$root/usr/share/zorvex/$sample" -o "$picture" 2>&1) ||
+  fail "unpacked zorvex-cli render failed: $rendered"
+[ "$(od -An -tx1 -N8 "$picture" 2>/dev/null | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "unpacked zorvex-cli render wrote no PNG picture"
 
 doc=$root/usr/share/doc/zorvex
 if zcat "$doc/changelog.gz" >"$scratch/changelog" 2>/dev/null; then

@@ -71,6 +71,15 @@ TEST(CloseUpDots, AgreesWithRepeatedReplacing) {
     for (char& c : text) c = alphabet[random() % sizeof alphabet];
     EXPECT_EQ(OnePass(text), RepeatedReplace(text)) << text;
   }
+  // Longer texts, mostly of other characters, whose blanks by a dot fall at
+  // every place of the sixteen-character steps of the search, and at their
+  // edges.
+  const char sparse[] = {' ', '.', 'a', 'b', '1', 'c', 'd', 'e', '\r', 'f'};
+  for (int n = 0; n < 2000; ++n) {
+    std::string text(16 + random() % 80, ' ');
+    for (char& c : text) c = sparse[random() % sizeof sparse];
+    EXPECT_EQ(OnePass(text), RepeatedReplace(text)) << text;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pgn/game_info.h"
@@ -117,6 +118,24 @@ TEST(ReadStartTags, TheFirstOfEachAmongTheLeadingTagLines) {
   EXPECT_EQ(tags.variant, "Chess960");
   EXPECT_EQ(text.substr(tags.end), "\r1.Kd1 [FEN \"late\"] *");
   EXPECT_FALSE(ReadStartTags("[Event \"[FEN \\\"x\\\"]\"]\r[FENCE \"y\"]\r1.e4 *").hasFen);
+}
+
+// The quick look for the two names goes sixteen characters at a time: each
+// tag is found wherever it falls among them, also at the very end of a text,
+// and among the "[" of clock comments that begin no tag.
+TEST(ReadStartTags, FoundAtEveryPlaceOfTheQuickSearch) {
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    const std::string event = "[Event \"" + std::string(pad, 'x') + "\"]\r";
+    for (const std::string_view name : {"FEN", "Variant"}) {
+      for (const std::string_view value : {" \"4k3/8/8/8/8/8/8/4K3 w - -\"", ""}) {
+        const std::string text = event + "[" + std::string(name) + std::string(value) + "]";
+        const StartTags tags = ReadStartTags(text);
+        EXPECT_TRUE(name == "FEN" ? tags.hasFen : tags.hasVariant) << text;
+      }
+    }
+    const std::string comments = event + "1.e4 {[%clk 0:03:00]} e5 {[%clk 0:02:59]} *";
+    EXPECT_FALSE(ReadStartTags(comments).hasFen) << pad;
+  }
 }
 
 TEST(RulesOfVariant, ByItsUsualNames) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace zorvex {
 namespace {
 
@@ -75,6 +78,35 @@ TEST(FindMoveOne, NeverLooksInsideATagLine) {
       {"{[%evp 1.e4]} 1.d4 *", 7},
   };
   for (const Case& c : cases) EXPECT_EQ(FindMoveOne(c.text), c.offset) << c.text;
+}
+
+// The usual tag is read sixteen characters at a time: a line end, a "]" or a
+// backslash at any place of those steps, in its name or its value, sends it
+// to the reading of every character, which may go on to the next line.
+TEST(TagEnd, EveryPlaceOfTheQuickSearch) {
+  struct Case {
+    std::string_view before;  // in the name, after its first letters
+    std::string_view inside;  // in the value, after its first characters
+    bool closes;              // the tag ends at its last "]"
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"", "]", true},
+      {"", "\\\"", true},
+      {"", "\r", true},
+      // A line that begins with "[" begins another tag.
+      {"", "\r[", false},
+      {"\r[", "", false},
+      {"\r", "", true},
+  };
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    for (const Case& c : cases) {
+      const std::string tag = "[Event" + std::string(pad, 'x') + std::string(c.before) + " \"" +
+                              std::string(pad, 'y') + std::string(c.inside) + "z\"]";
+      const std::string text = tag + "\r1.e4 *";
+      EXPECT_EQ(TagEnd(text, 0), c.closes ? tag.size() : 0) << pad << ' ' << tag;
+    }
+  }
 }
 
 }  // namespace

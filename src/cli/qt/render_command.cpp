@@ -13,6 +13,7 @@
 #include "cli/arguments.h"
 #include "cli/parsed_command.h"
 #include "cli/qt/image_windowing.h"
+#include "cli/render_description.h"
 #include "cli/window_list.h"
 #include "text/file_replacement.h"
 #include "ui/client_area.h"
@@ -84,14 +85,9 @@ bool SaveImage(const QImage& image, const std::string& fileName, const QByteArra
 
 class RenderCommand final : public ParsedCommand {
  public:
-  std::string_view Name() const override { return "render"; }
+  std::string_view Name() const override { return kRenderName; }
   std::string_view Synopsis() const override { return synopsis_; }
-  std::string_view Summary() const override {
-    return "Writes the 640 x 443 client area as the window paints it after File > Open with "
-           "these settings, with shared positions highlighted (Refresh!) and zoomed in at "
-           "height Y (Zoom! and a click there), as an image in the format that OUT's extension "
-           "names (PNG for a name without one, and for - , the standard output).";
-  }
+  std::string_view Summary() const override { return kRenderSummary; }
 
  protected:
   std::span<const OptionRule> Options() const override { return options_; }
@@ -141,8 +137,7 @@ class RenderCommand final : public ParsedCommand {
 
  private:
   const std::vector<OptionRule> options_ = RenderOptions();
-  const std::string synopsis_ =
-      "FILE -o OUT.png " + std::string(kListSynopsis) + " [--highlight] [--zoom-at Y]";
+  const std::string synopsis_ = RenderSynopsis();
 };
 
 }  // namespace
