@@ -30,4 +30,12 @@ bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onN
               const RowProgress& beforeRow, std::string& message,
               FileNaming naming = FileNaming::Path);
 
+// Releases the previous file's games and rows, and their numbers in the file
+// and counts of a selection, for a new load.
+void ReleaseListedGames(GameList& list);
+
+// Fills rows 1..count from the games list.games holds, as LoadList does once
+// it has read them.
+bool ListStoredGames(GameList& list, const RowProgress& beforeRow, std::string& message);
+
 }  // namespace zorvex

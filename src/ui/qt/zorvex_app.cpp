@@ -11,6 +11,7 @@
 #include "resources/menu_resource.h"
 #include "ui/cleaned_open.h"
 #include "ui/qt/removal_at_kill.h"
+#include "ui/qt/selection_dialog.h"
 
 namespace zorvex::qt {
 
@@ -35,6 +36,16 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
   // Game files are opened in the form they were downloaded in.
   archive::ReadCompressedInput();
   frame_.SetEvents(&window_);
+  window_.SetSelectionDialog([this](ui::SelectionRequest& request) {
+    const bool confirmed = RunSelectionDialog(frame_, selectionFields_, request);
+    // The closed dialog uncovers the window.
+    frame_.Client().RequestPaint(false);
+    return confirmed;
+  });
+  window_.SetCleanedCopies(
+      [this](const std::string& fileName, std::string& copyName, std::string& failure) {
+        return MakeCleanedCopy(fileName, copyName, failure);
+      });
 }
 
 void ZorvexApp::Run() {
@@ -53,6 +64,11 @@ void ZorvexApp::Run() {
 }
 
 void ZorvexApp::OpenStartFile() {
+  if (startCriteria_) {
+    const std::optional<Criteria> criteria = std::exchange(startCriteria_, std::nullopt);
+    window_.OpenSelection(std::exchange(startFile_, {}), *criteria, ui::SelectionFailure::Ends);
+    return;
+  }
   windowing_.AnswerNextOpenDialog(std::exchange(startFile_, {}));
   window_.Command(resources::command::kOpen);
 }
@@ -62,14 +78,31 @@ void ZorvexApp::OpenStartFile() {
 void ZorvexApp::PrepareCleanedCopy() {
   QCoreApplication::processEvents();  // the empty window on screen first
   std::string message;
-  if (!folder_.Create(message)) ui::EndWithOpenError(windowing_, message);
+  if (!EnsureFolder(message)) ui::EndWithOpenError(windowing_, message);
+  startFile_ = folder_.FilePath(CopyName(cleanFile_));
+  RemoveAtKill(startFile_, folder_.Path());
+  ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
+}
+
+bool ZorvexApp::EnsureFolder(std::string& message) {
+  if (folderMade_) return true;
+  if (!folder_.Create(message)) return false;
+  folderMade_ = true;
   shell_.AtEnd([this] {
     KeepAtKill();
     folder_.Remove();
   });
-  startFile_ = folder_.FilePath(CopyName(cleanFile_));
-  RemoveAtKill(startFile_, folder_.Path());
-  ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
+  return true;
+}
+
+bool ZorvexApp::MakeCleanedCopy(const std::string& fileName, std::string& copyName,
+                                std::string& failure) {
+  if (!EnsureFolder(failure)) return false;
+  if (!lastCopy_.empty()) std::filesystem::remove(lastCopy_);
+  copyName = folder_.FilePath(std::to_string(++copies_) + "-" + CopyName(fileName));
+  lastCopy_ = copyName;
+  RemoveAtKill(copyName, folder_.Path());
+  return ui::MakeCleanedCopy(fileName, copyName, windowing_, clean_, failure);
 }
 
 }  // namespace zorvex::qt
