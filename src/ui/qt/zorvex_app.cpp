@@ -1,6 +1,7 @@
 #include "ui/qt/zorvex_app.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <QApplication>
@@ -98,7 +99,10 @@ bool ZorvexApp::EnsureFolder(std::string& message) {
 bool ZorvexApp::MakeCleanedCopy(const std::string& fileName, std::string& copyName,
                                 std::string& failure) {
   if (!EnsureFolder(failure)) return false;
-  if (!lastCopy_.empty()) std::filesystem::remove(lastCopy_);
+  if (!lastCopy_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(lastCopy_, ignored);
+  }
   copyName = folder_.FilePath(std::to_string(++copies_) + "-" + CopyName(fileName));
   lastCopy_ = copyName;
   RemoveAtKill(copyName, folder_.Path());
