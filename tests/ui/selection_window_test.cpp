@@ -17,6 +17,7 @@
 #include "support/fake_windowing.h"
 #include "support/halt_capture.h"
 #include "support/scratch_folder.h"
+#include "support/scripted_console.h"
 #include "ui/cell_position.h"
 #include "ui/count_line.h"
 #include "ui/main_window.h"
@@ -118,6 +119,33 @@ TEST_F(SelectionWindowTest, TheChosenGamesAreListedWithTheirNumbersInTheFile) {
   window.LeftButtonDown({CellX(2), PixelRowOf(3)});
   EXPECT_NE(windowing.texts.back().text.find("\r#5 tal - Spassky"), std::string::npos)
       << windowing.texts.back().text;
+}
+
+// The reader's notices about the whole file come first, each with its
+// pause, as a load shows them.
+TEST_F(SelectionWindowTest, TheReadersNoticesOfTheWholeFileAreShownFirst) {
+  std::ofstream(file_, std::ios::binary | std::ios::app) << "\n[Event \"Unfinished\"]\n\n1.e4\n";
+  testing::ScriptedConsole console;
+  ASSERT_TRUE(window.OpenSelection(file_, Read({{"--player", "tal"}}), SelectionFailure::Ends));
+  EXPECT_NE(console.Transcript().find("Non-blank text follows last game"), std::string::npos)
+      << console.Transcript();
+  EXPECT_EQ(console.ReadCount(), 1);
+  EXPECT_EQ(Listed(), (std::vector<std::int64_t>{1, 2, 5}));
+}
+
+// Of more chosen games than the window keeps, the first 4000 are stored,
+// without the notice of a file that holds more; the count tells them all.
+TEST_F(SelectionWindowTest, TheWindowKeepsTheFirst4000ChosenGames) {
+  const std::string many = folder_.ShortGames(4100);
+  testing::ScriptedConsole console;
+  ASSERT_TRUE(window.OpenSelection(many, Read({{"--skip", "50"}}), SelectionFailure::Ends));
+  const GameList& list = window.State().list;
+  EXPECT_EQ(list.games.Count(), 4000);
+  EXPECT_EQ(list.FileNumber(1), 51);
+  EXPECT_EQ(list.FileNumber(4000), 4050);
+  EXPECT_EQ(console.ReadCount(), 0) << console.Transcript();
+  EXPECT_EQ(SelectionCountLine(*list.selection, list.state.count),
+            "games 51-430 of 4100 chosen of 4100");
 }
 
 TEST_F(SelectionWindowTest, SaveMarkedWritesTheChosenGamesText) {
