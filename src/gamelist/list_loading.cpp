@@ -65,6 +65,11 @@ class RowFiller {
 
 }  // namespace
 
+std::unique_ptr<DiskTextFile> GameFileNamed(const std::string& fileName, FileNaming naming) {
+  return naming == FileNaming::CommandLine ? InputFileNamed(fileName)
+                                           : std::make_unique<DiskTextFile>();
+}
+
 bool ListStoredGames(GameList& list, const RowProgress& beforeRow, std::string& message) {
   // The reporter comes first, so the position's own set-up can report.
   ErrorReporterScope reporter;
@@ -92,9 +97,7 @@ void ReleaseListedGames(GameList& list) {
 bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
               const RowProgress& beforeRow, std::string& message, FileNaming naming) {
   ReleaseListedGames(list);
-  const std::unique_ptr<DiskTextFile> file = naming == FileNaming::CommandLine
-                                                 ? InputFileNamed(fileName)
-                                                 : std::make_unique<DiskTextFile>();
+  const std::unique_ptr<DiskTextFile> file = GameFileNamed(fileName, naming);
   if (!LoadGameFile(*file, fileName, list.games, onNotice, message)) return false;
   return ListStoredGames(list, beforeRow, message);
 }

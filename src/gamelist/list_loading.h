@@ -5,16 +5,21 @@
 // back; the window decides how to tell it.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "collection/game_store.h"
 #include "gamelist/game_list.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 
 // How the file's name reads: as the path of a file, or as a command line
 // names one, where "-" stands for the standard input.
 enum class FileNaming { Path, CommandLine };
+
+// The file to read a game file of that name from, as the naming reads it.
+std::unique_ptr<DiskTextFile> GameFileNamed(const std::string& fileName, FileNaming naming);
 
 // Called before row `row` of `count` is filled.
 using RowProgress = std::function<void(int row, int count)>;

@@ -36,9 +36,7 @@ class KeepingListener final : public SelectionListener {
 bool ChooseGames(const std::string& fileName, FileNaming naming, const Criteria& criteria, int jobs,
                  ChosenGames& chosen, std::string& message) {
   chosen = ChosenGames{};
-  const std::unique_ptr<DiskTextFile> file = naming == FileNaming::CommandLine
-                                                 ? InputFileNamed(fileName)
-                                                 : std::make_unique<DiskTextFile>();
+  const std::unique_ptr<DiskTextFile> file = GameFileNamed(fileName, naming);
   if (!OpenForGames(*file, fileName, message)) return false;
   KeepingListener listener(chosen);
   const SelectionResult result =
