@@ -8,6 +8,8 @@ const std::vector<MenuBarEntry>& MainMenu() {
       {"&File",
        0,
        {{"&Open...", kOpen},
+        {"Open s&election...", kOpenSelection},
+        {"Games &through this position", kGamesThroughPosition},
         {"&Save marked", kSaveMarked},
         {"Save marked &as...", kSaveMarkedAs},
         {"", 0},

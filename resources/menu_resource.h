@@ -12,6 +12,8 @@ inline constexpr int kMainMenuId = 100;
 
 namespace command {
 inline constexpr std::int16_t kOpen = 24330;
+inline constexpr std::int16_t kOpenSelection = 24331;
+inline constexpr std::int16_t kGamesThroughPosition = 24332;
 inline constexpr std::int16_t kSaveMarked = 24333;
 inline constexpr std::int16_t kSaveMarkedAs = 24334;
 inline constexpr std::int16_t kExit = 24340;

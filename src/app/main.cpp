@@ -1,7 +1,8 @@
 // Zorvex: the application object runs the program; a file named on the
 // command line is opened at the start as File > Open would open it, or a
-// copy of it without comments and variations. Without one, the program's
-// first start offers the sample collection that comes with it.
+// copy of it without comments and variations, or the games of either that
+// the criteria on the command line choose. Without one, the program's first
+// start offers the sample collection that comes with it.
 
 #include <iostream>
 #include <string>
@@ -27,7 +28,7 @@ zorvex::ui::CommandLine Read(int argc, char* argv[]) {
 // what does not read, otherwise (2).
 int ShowUsage(const zorvex::ui::CommandLine& line) {
   if (line.help) {
-    std::cout << zorvex::ui::kUsage;
+    std::cout << zorvex::ui::kUsage << zorvex::ui::CriteriaHelp();
     return 0;
   }
   std::cerr << "zorvex: " << line.error << '\n' << zorvex::ui::kUsage;
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   const zorvex::ui::CommandLine line = Read(argc, argv);
   if (line.help || !line.error.empty()) return ShowUsage(line);
   zorvex::qt::ZorvexApp zorvex;
+  if (line.selection) zorvex.SelectAtStart(line.criteria);
   if (line.clean) {
     zorvex.OpenCleanedAtStart(line.fileName);
   } else if (!line.fileName.empty()) {

@@ -18,7 +18,8 @@ class ListCommand final : public ParsedCommand {
   std::string_view Summary() const override {
     return "Writes the list as the window holds it after File > Open with these settings "
            "(defaults 1w, 28b, sorted, forward): row, game, plies, kept, result, marked, "
-           "order bar.";
+           "order bar. With criteria, the chosen games as the window opens them, each with its "
+           "number in the file.";
   }
 
  protected:
@@ -35,7 +36,7 @@ class ListCommand final : public ParsedCommand {
     const GameList& list = state->list;
     for (int row = 1; row <= list.state.count; ++row) {
       const GameEntry& entry = list.Row(row);
-      out << row << '\t' << entry.gameNumber << '\t' << entry.plyCount << '\t'
+      out << row << '\t' << list.FileNumber(entry.gameNumber) << '\t' << entry.plyCount << '\t'
           << int{entry.keptCount} << '\t' << int{entry.result} << '\t' << int{entry.marked} << '\t'
           << int{entry.orderBar} << '\n';
     }

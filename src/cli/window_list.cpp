@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/selection_options.h"
 #include "ui/load_games.h"
 #include "ui/open_file.h"
 #include "ui/sort_dialog.h"
@@ -73,12 +74,19 @@ bool ReadRange(const ParsedArguments& arguments, ui::SortTransfer& transfer, std
 
 }  // namespace
 
-std::span<const OptionRule> ListOptionRules() { return kListOptions; }
+std::span<const OptionRule> ListOptionRules() {
+  static const std::vector<OptionRule> rules = WithSelectionOptions(kListOptions);
+  return rules;
+}
 
 bool ReadListSettings(const ParsedArguments& arguments, ListSettings& settings,
                       std::string& problem) {
   ui::SortTransfer& transfer = settings.transfer;
   if (!ReadRange(arguments, transfer, problem)) return false;
+  if (!ReadCriteria(arguments, settings.criteria, problem)) return false;
+  for (const auto& given : arguments.given) {
+    if (FindSelectionOption(given.first) != nullptr) settings.selection = true;
+  }
   transfer.sortBackCheck = arguments.Has("--back") ? 1 : 0;
   transfer.sortOnOpenCheck = arguments.Has("--no-sort") ? 0 : 1;
   if (!arguments.Has("--drop")) return true;
@@ -100,6 +108,13 @@ void OpenAsWindow(const std::string& fileName, const ListSettings& settings,
   ui::ApplySortTransfer(state.sortTransfer, state.list.state);
   state.filters = settings.filters;
   state.openFileName = fileName;
+  if (settings.selection) {
+    ui::OpenSelection(state, windowing, [&](GameList& list, ui::Windowing& window) {
+      return ui::LoadSelection(fileName, FileNaming::CommandLine, settings.criteria,
+                               ui::SelectionFailure::Ends, list, window);
+    });
+    return;
+  }
   ui::OpenFile(state, windowing,
                [](const std::string& name, GameList& list, ui::Windowing& window) {
                  ui::LoadGamesNamed(name, FileNaming::CommandLine, list, window);

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "collection/game_store.h"
 #include "colours/position_colour.h"
@@ -45,6 +47,18 @@ struct ListState {
   double excessScale = 0.0;  // pixels per ply of the excess bars
 };
 
+// How many games a selection of the file chose, and how many it judged.
+struct SelectionCounts {
+  // Chosen games that --skip passed over, before those the store holds.
+  std::int64_t skipped = 0;
+  // Chosen games after them; the store holds the first MaxGames.
+  std::int64_t chosen = 0;
+  // Games of the file judged.
+  std::int64_t gamesRead = 0;
+  // --first ended the reading: the file may hold more games than were read.
+  bool stoppedEarly = false;
+};
+
 struct GameList {
   // kMaxListedGames records once the first file is loaded, null before; only
   // rows 1..state.count are valid. Row order is display order.
@@ -54,6 +68,17 @@ struct GameList {
   std::unique_ptr<KeyWeights> weights;
   // The games of the open file; entry.gameNumber k is game k of the store.
   GameStore games;
+  // When the store holds a selection of the file: the number in the file of
+  // each stored game (stored game k is fileNumbers[k - 1]) and the counts of
+  // the selection. Empty when the store holds the file's first games.
+  std::vector<std::int64_t> fileNumbers;
+  std::optional<SelectionCounts> selection;
+
+  // The number in the file of stored game k.
+  std::int64_t FileNumber(std::int64_t stored) const {
+    const auto index = static_cast<std::size_t>(stored - 1);
+    return stored >= 1 && index < fileNumbers.size() ? fileNumbers[index] : stored;
+  }
 
   // Rows are numbered from 1.
   GameEntry& Row(int row) { return entries[static_cast<std::size_t>(row - 1)]; }

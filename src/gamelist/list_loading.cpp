@@ -65,20 +65,15 @@ class RowFiller {
 
 }  // namespace
 
-bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
-              const RowProgress& beforeRow, std::string& message, FileNaming naming) {
-  list.games.Clear();
-  PrepareEntries(list);
-  list.state.count = 0;
-  EnsureKeyWeights(list);
+std::unique_ptr<DiskTextFile> GameFileNamed(const std::string& fileName, FileNaming naming) {
+  return naming == FileNaming::CommandLine ? InputFileNamed(fileName)
+                                           : std::make_unique<DiskTextFile>();
+}
+
+bool ListStoredGames(GameList& list, const RowProgress& beforeRow, std::string& message) {
   // The reporter comes first, so the position's own set-up can report.
   ErrorReporterScope reporter;
   RowFiller filler(list);
-  const std::unique_ptr<DiskTextFile> file = naming == FileNaming::CommandLine
-                                                 ? InputFileNamed(fileName)
-                                                 : std::make_unique<DiskTextFile>();
-  if (!LoadGameFile(*file, fileName, list.games, onNotice, message)) return false;
-
   ListState& state = list.state;
   state.count =
       static_cast<std::int16_t>(std::min<std::int64_t>(list.games.Count(), kMaxListedGames));
@@ -88,6 +83,23 @@ bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onN
     if (!filler.Fill(row, message)) return false;
   }
   return true;
+}
+
+void ReleaseListedGames(GameList& list) {
+  list.games.Clear();
+  list.fileNumbers.clear();
+  list.selection.reset();
+  PrepareEntries(list);
+  list.state.count = 0;
+  EnsureKeyWeights(list);
+}
+
+bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
+              const RowProgress& beforeRow, std::string& message, FileNaming naming) {
+  ReleaseListedGames(list);
+  const std::unique_ptr<DiskTextFile> file = GameFileNamed(fileName, naming);
+  if (!LoadGameFile(*file, fileName, list.games, onNotice, message)) return false;
+  return ListStoredGames(list, beforeRow, message);
 }
 
 }  // namespace zorvex

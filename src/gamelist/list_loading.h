@@ -5,16 +5,21 @@
 // back; the window decides how to tell it.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "collection/game_store.h"
 #include "gamelist/game_list.h"
+#include "text/text_file.h"
 
 namespace zorvex {
 
 // How the file's name reads: as the path of a file, or as a command line
 // names one, where "-" stands for the standard input.
 enum class FileNaming { Path, CommandLine };
+
+// The file to read a game file of that name from, as the naming reads it.
+std::unique_ptr<DiskTextFile> GameFileNamed(const std::string& fileName, FileNaming naming);
 
 // Called before row `row` of `count` is filled.
 using RowProgress = std::function<void(int row, int count)>;
@@ -29,5 +34,13 @@ using RowProgress = std::function<void(int row, int count)>;
 bool LoadList(const std::string& fileName, GameList& list, const NoticeSink& onNotice,
               const RowProgress& beforeRow, std::string& message,
               FileNaming naming = FileNaming::Path);
+
+// Releases the previous file's games and rows, and their numbers in the file
+// and counts of a selection, for a new load.
+void ReleaseListedGames(GameList& list);
+
+// Fills rows 1..count from the games list.games holds, as LoadList does once
+// it has read them.
+bool ListStoredGames(GameList& list, const RowProgress& beforeRow, std::string& message);
 
 }  // namespace zorvex

@@ -122,7 +122,7 @@ std::string ShortenName(std::string_view name, int attempt) {
   return Cut(std::move(result), kNameMax);
 }
 
-std::string BuildSummaryLine(const GameTags& tags, std::int16_t gameNumber, int attempt) {
+std::string BuildSummaryLine(const GameTags& tags, std::int64_t gameNumber, int attempt) {
   std::string line = "#" + std::to_string(gameNumber) + " " + ShortenName(tags.white, attempt) +
                      " - " + ShortenName(tags.black, attempt) + ", " +
                      ShortenName(tags.site, attempt) + ", " + tags.date + ", " + tags.result;
@@ -130,7 +130,7 @@ std::string BuildSummaryLine(const GameTags& tags, std::int16_t gameNumber, int 
   return Cut(std::move(line), kShortTextMax);
 }
 
-std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std::int16_t ply) {
+std::string GameInfoText(std::string_view gameText, std::int64_t gameNumber, std::int16_t ply) {
   const std::ptrdiff_t m = FindMovesStart(gameText);
   if (m <= 0) return kNoNotation;
   const std::size_t moveOne = static_cast<std::size_t>(m);

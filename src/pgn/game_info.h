@@ -29,7 +29,7 @@ struct GameTags {
 // cell of the game's grid row: for a game set up from a FEN, ply 1 is its
 // first move number's White move (game_start.h), and the moves are shown
 // from that number.
-std::string GameInfoText(std::string_view gameText, std::int16_t gameNumber, std::int16_t ply);
+std::string GameInfoText(std::string_view gameText, std::int64_t gameNumber, std::int16_t ply);
 
 // The value of the first tag whose name begins with tagName (without regard
 // to case), searched within the first 255 characters of tagSection.
@@ -39,6 +39,6 @@ std::string GetTagValue(std::string_view tagName, std::string_view tagSection);
 // last word (commas and dots count as blanks).
 std::string ShortenName(std::string_view name, int attempt);
 
-std::string BuildSummaryLine(const GameTags& tags, std::int16_t gameNumber, int attempt);
+std::string BuildSummaryLine(const GameTags& tags, std::int64_t gameNumber, int attempt);
 
 }  // namespace zorvex

@@ -91,19 +91,25 @@ std::vector<std::string> LeftOutNotice(const std::string& fileName, const Cleane
   return lines;
 }
 
-void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
-                        Windowing& windowing, const CopyCleaner& clean) {
+bool MakeCleanedCopy(const std::string& fileName, const std::string& copyName, Windowing& windowing,
+                     const CopyCleaner& clean, std::string& failure) {
   const Cursor before = windowing.SetCursor(Cursor::Wait);
   const CleanedCopy copy = clean(fileName, copyName);
   windowing.SetCursor(before);
   if (copy.writeFailure != 0) {
-    EndWithOpenError(windowing,
-                     CannotWriteToFolder(FolderOf(copyName), IOFailureReason(copy.writeFailure)));
+    failure = CannotWriteToFolder(FolderOf(copyName), IOFailureReason(copy.writeFailure));
+    return false;
   }
   if (const std::vector<std::string> notice = LeftOutNotice(fileName, copy); !notice.empty()) {
     ShowNotice(notice);
   }
-  if (const std::string failure = CopyFailure(fileName, copy); !failure.empty()) {
+  failure = CopyFailure(fileName, copy);
+  return failure.empty();
+}
+
+void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
+                        Windowing& windowing, const CopyCleaner& clean) {
+  if (std::string failure; !MakeCleanedCopy(fileName, copyName, windowing, clean, failure)) {
     EndWithOpenError(windowing, failure);
   }
 }

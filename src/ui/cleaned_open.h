@@ -24,6 +24,9 @@ std::vector<std::string> LeftOutNotice(const std::string& fileName, const Cleane
 // holds at least one game; otherwise the program ends as a failed open does.
 void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
                         Windowing& windowing, const CopyCleaner& clean);
+// The same, but false with the failure's text instead of the end.
+bool MakeCleanedCopy(const std::string& fileName, const std::string& copyName, Windowing& windowing,
+                     const CopyCleaner& clean, std::string& failure);
 
 // Ends the program as a failed open does, the text written to the console
 // first, under whatever the console already shows.

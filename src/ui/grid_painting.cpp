@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/cell_colours.h"
+#include "ui/count_line.h"
 #include "ui/grid_geometry.h"
 
 namespace zorvex::ui {
@@ -74,6 +75,7 @@ void PaintGrid(MainWindowState& state, Windowing& windowing) {
   }
   const Rect& below = state.rects.belowRect;
   FillBox(windowing, below.left, below.top, below.Width(), below.Height(), kRgbWhite);
+  DrawCountLine(state.list, windowing);
   state.painting = false;
   PaintMargin(state, windowing);
 }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
+#include <utility>
 
+#include "collection/collection_file.h"
 #include "collection/reader_notice.h"
 #include "gamelist/list_loading.h"
+#include "gamelist/selection_loading.h"
 #include "program/halt.h"
 #include "program/termination.h"
 #include "ui/client_area.h"
@@ -67,6 +71,28 @@ void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& li
   }
   RenumberOrderBars(list);
   DeriveGridMeasures(list.state);
+}
+
+bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,
+                   SelectionFailure failure, GameList& list, ListWindow& window) {
+  const auto fail = [&](const std::string& text) {
+    if (failure == SelectionFailure::Ends) EndWithLoadError(window, text);
+    window.ShowMessage(text, "Error", MessageButtons::Ok);
+    return false;
+  };
+  ChosenGames chosen;
+  std::string message;
+  const int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  if (!ChooseGames(fileName, naming, criteria, jobs, chosen, message)) return fail(message);
+  for (const ReaderNotice& notice : chosen.notices) ShowNotice(notice);
+  if (chosen.counts.chosen == 0) return fail(std::string(kNoGamesToGet));
+  const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
+  if (!LoadChosenList(std::move(chosen), list, countdown, message)) {
+    EndWithLoadError(window, message);
+  }
+  RenumberOrderBars(list);
+  DeriveGridMeasures(list.state);
+  return true;
 }
 
 }  // namespace zorvex::ui

@@ -8,6 +8,7 @@
 #include "gamelist/game_list.h"
 #include "gamelist/list_loading.h"
 #include "gamelist/list_window.h"
+#include "selection/criteria.h"
 
 namespace zorvex::ui {
 
@@ -26,5 +27,21 @@ void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& li
 // How a failed load ends the program: the text in a message box captioned
 // "Error", then the halt with 999.
 [[noreturn]] void EndWithLoadError(ListWindow& window, const std::string& text);
+
+// What a selection that cannot be shown does: end the program as a failed
+// load does (a selection named when the program starts), or tell why in a
+// message box captioned "Error" and leave the list as it was (one asked for
+// in the window).
+enum class SelectionFailure { Ends, KeepsList };
+
+// Judges every game of the file by the criteria on every processor and loads
+// the first MaxGames chosen games (selection_loading.h) as LoadGamesNamed
+// loads a file's, the reader's notices about the whole file shown first.
+// When the file cannot be read, or no game is chosen ("No games to get"),
+// nothing is loaded and the failure does as it says; true once the list
+// holds the chosen games. A move that cannot be replayed among the listed
+// games ends the program as in a load.
+bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,
+                   SelectionFailure failure, GameList& list, ListWindow& window);
 
 }  // namespace zorvex::ui

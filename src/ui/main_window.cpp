@@ -10,6 +10,7 @@
 #include "pgn/game_info.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu_resource.h"
+#include "ui/cell_position.h"
 #include "ui/grid_painting.h"
 #include "ui/grid_pointing.h"
 #include "ui/info_box.h"
@@ -30,6 +31,12 @@ void MainWindow::Command(std::int16_t id) {
   switch (id) {
     case kOpen:
       Open();
+      break;
+    case kOpenSelection:
+      OpenSelectionDialog();
+      break;
+    case kGamesThroughPosition:
+      GamesThroughPosition();
       break;
     case kSaveMarked:
       SaveMarkedGames();
@@ -107,6 +114,11 @@ void MainWindow::OfferSample(const std::string& sampleFile) {
   }
   state_.openFileName = sampleFile;
   OpenChosen();
+}
+
+bool MainWindow::CommandEnabled(std::int16_t id) const {
+  if (id != resources::command::kGamesThroughPosition) return true;
+  return state_.fileOpen && state_.clicked.cell > 0;
 }
 
 void MainWindow::Paint() {
@@ -192,6 +204,52 @@ void MainWindow::OpenRecent(std::size_t index) {
   }
   state_.openFileName = name;
   OpenChosen();
+}
+
+bool MainWindow::OpenSelection(const std::string& fileName, const Criteria& criteria,
+                               SelectionFailure failure) {
+  const bool opened =
+      ui::OpenSelection(state_, windowing_, [&](GameList& list, Windowing& windowing) {
+        return LoadSelection(fileName, FileNaming::Path, criteria, failure, list, windowing);
+      });
+  if (opened) {
+    state_.shownFile = fileName;
+    if (board_) board_->Forget();
+  }
+  return opened;
+}
+
+void MainWindow::OpenSelectionDialog() {
+  SelectionRequest request;
+  if (!askSelection_ || !askSelection_(request)) return;
+  std::string fileName = request.fileName;
+  if (request.clean && makeCleanedCopy_) {
+    std::string failure;
+    if (!makeCleanedCopy_(request.fileName, fileName, failure)) {
+      windowing_.ShowMessage(failure, "Error", MessageButtons::Ok);
+      return;
+    }
+  }
+  OpenSelection(fileName, request.criteria, SelectionFailure::KeepsList);
+}
+
+// The whole file shown is read again, for every game that reaches the
+// position of the clicked cell.
+void MainWindow::GamesThroughPosition() {
+  const ClickedCell clicked = state_.clicked;
+  const GameStore& games = state_.list.games;
+  if (!CommandEnabled(resources::command::kGamesThroughPosition) || !games.Holds(clicked.game)) {
+    return;
+  }
+  std::string fen;
+  if (!CellPositionFen(games.Game(clicked.game), clicked.cell, fen)) return;
+  Criteria criteria;
+  std::string message;
+  if (!AddCriterion(criteria, "--position", fen, message)) {
+    windowing_.ShowMessage(message, "Error", MessageButtons::Ok);
+    return;
+  }
+  OpenSelection(state_.shownFile, criteria, SelectionFailure::KeepsList);
 }
 
 // While no name has been chosen since the last load, "Save marked" asks for
@@ -294,6 +352,7 @@ void MainWindow::LeftClickOnList(Point at) {
       [[fallthrough]];
     case ClickRegion::Excess:
       ShowGameInfo(PlyAt(state_.list.state, region, at.x));
+      RememberClickedCell(PlyAt(state_.list.state, region, at.x));
       break;
     case ClickRegion::Elsewhere:
       break;
@@ -311,12 +370,21 @@ void MainWindow::ShowGameInfo(std::int16_t ply) {
   const std::int16_t game = state_.list.Row(row).gameNumber;
   const GameStore& games = state_.list.games;
   const std::string text =
-      GameInfoText(games.Holds(game) ? games.Game(game).text : std::string_view{}, game, ply);
+      GameInfoText(games.Holds(game) ? games.Game(game).text : std::string_view{},
+                   state_.list.FileNumber(game), ply);
   ShowInfoBox(windowing_, LayoutOf(state_.list.state, state_.zoomed).height, text);
   if (board_ && games.Holds(game)) {
     board_->Follow(state_.openFileName, games.Game(game), game, ply);
     pressFollowed_ = true;
   }
+}
+
+void MainWindow::RememberClickedCell(std::int16_t ply) {
+  state_.clicked = ClickedCell{};
+  const std::int16_t row = state_.currentGame;
+  if (row < 1 || row > state_.list.state.count) return;
+  const GameEntry& entry = state_.list.Row(row);
+  if (ply >= 1 && ply <= entry.keptCount) state_.clicked = {entry.gameNumber, ply};
 }
 
 void MainWindow::EndPendingZoom() {

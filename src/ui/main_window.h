@@ -4,7 +4,9 @@
 // The toolkit forwards its events here and does nothing else with them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "text/text_file.h"
 #include "ui/board_follower.h"
@@ -12,12 +14,20 @@
 #include "ui/load_games.h"
 #include "ui/main_window_state.h"
 #include "ui/open_file.h"
+#include "ui/selection_fields.h"
 #include "ui/settings_store.h"
 #include "ui/window_events.h"
 #include "ui/window_memory.h"
 #include "ui/windowing.h"
 
 namespace zorvex::ui {
+
+// Runs the Open selection dialog; true, with what it asks for, on OK.
+using SelectionAsker = std::function<bool(SelectionRequest& request)>;
+// Makes a copy of the file without its comments and variations and names
+// it; false, with why, when there is no copy to open.
+using CleanedCopyMaker =
+    std::function<bool(const std::string& fileName, std::string& copyName, std::string& failure)>;
 
 class MainWindow final : public WindowEvents {
  public:
@@ -26,6 +36,9 @@ class MainWindow final : public WindowEvents {
   explicit MainWindow(Windowing& windowing, GameLoader load = LoadGames);
 
   void Command(std::int16_t id) override;
+  // "Games through this position" once a cell that holds a position has
+  // been clicked; every other command always.
+  bool CommandEnabled(std::int16_t id) const override;
   void Paint() override;
   void LeftButtonDown(Point at) override;
   // A double click on a cell opens the board window on it.
@@ -57,10 +70,24 @@ class MainWindow final : public WindowEvents {
   // A key of the board window: its position steps through the game.
   void StepBoard(BoardStep step);
 
+  // The dialog of File > Open selection...; without one the command does
+  // nothing.
+  void SetSelectionDialog(SelectionAsker ask) { askSelection_ = std::move(ask); }
+  // How that dialog's "without comments and variations" is read; without
+  // it the file is read as it is.
+  void SetCleanedCopies(CleanedCopyMaker make) { makeCleanedCopy_ = std::move(make); }
+
+  // Opens the games of the file that the criteria choose (LoadSelection) as
+  // File > Open opens a file; false when nothing was opened.
+  bool OpenSelection(const std::string& fileName, const Criteria& criteria,
+                     SelectionFailure failure);
+
  private:
   void Open();
   void OpenChosen();
   void OpenRecent(std::size_t index);
+  void OpenSelectionDialog();
+  void GamesThroughPosition();
   void SaveMarkedGames();
   void SaveMarkedGamesAs();
   void Save(bool askOverwrite);
@@ -76,10 +103,13 @@ class MainWindow final : public WindowEvents {
   void LeftClickOnList(Point at);
   void ZoomIn(int y);
   void ShowGameInfo(std::int16_t ply);
+  void RememberClickedCell(std::int16_t ply);
   void EndPendingZoom();
 
   Windowing& windowing_;
   GameLoader load_;
+  SelectionAsker askSelection_;
+  CleanedCopyMaker makeCleanedCopy_;
   MainWindowState state_;
   WindowMemory memory_;
   bool privateOpen_ = false;

@@ -15,6 +15,13 @@
 
 namespace zorvex::ui {
 
+// The cell of the last left click that showed a game's description at a
+// ply it reached: the stored game's number and the cell's ply (0: none).
+struct ClickedCell {
+  std::int16_t game = 0;
+  std::int16_t cell = 0;
+};
+
 struct MainWindowState {
   // The context the painting routines are drawing into; held only while they
   // draw, so that at most one context is ever open.
@@ -24,6 +31,7 @@ struct MainWindowState {
   Cursor savedCursor = Cursor::Arrow;
   Point mousePoint;              // where a mouse button was last pressed
   std::int16_t currentGame = 0;  // row last clicked, 0 = none
+  ClickedCell clicked;
   bool fileOpen = false;
   bool needSaveName = true;  // saving must first ask for a file name
   bool painting = false;     // a painting routine runs or was interrupted
@@ -34,6 +42,8 @@ struct MainWindowState {
   ChannelMode channelMode;  // of the last sort
   GridRects rects;
   std::string openFileName;
+  // The file whose games the list holds, for a new selection of it.
+  std::string shownFile;
   std::string saveFileName;
   GameList list;
   SortTransfer sortTransfer;

@@ -6,19 +6,46 @@
 
 namespace zorvex::ui {
 
-void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load) {
-  // Kept apart from savedCursor, which a pending zoom still needs.
-  const Cursor before = windowing.SetCursor(Cursor::Wait);
+namespace {
+
+void MarkOpened(MainWindowState& state) {
   state.fileOpen = true;
   state.needSaveName = true;
   state.zoomed = false;
-  load(state.openFileName, state.list, windowing);
+}
+
+// What follows the load of a list: no current game, the grid's rectangles,
+// the sort and the shared positions, and a repaint.
+void ShowLoadedList(MainWindowState& state, Windowing& windowing) {
   state.currentGame = 0;
+  state.clicked = ClickedCell{};
   state.rects = ComputeGridRects(state.list.state, state.zoomed);
   if (state.list.state.sortOnOpen) SortByRange(state);
   RefreshSameAsAbove(state.list);
   windowing.RequestRepaint(true);
+}
+
+}  // namespace
+
+void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load) {
+  // Kept apart from savedCursor, which a pending zoom still needs.
+  const Cursor before = windowing.SetCursor(Cursor::Wait);
+  MarkOpened(state);
+  load(state.openFileName, state.list, windowing);
+  state.shownFile = state.openFileName;
+  ShowLoadedList(state, windowing);
   windowing.SetCursor(before);
+}
+
+bool OpenSelection(MainWindowState& state, Windowing& windowing, const SelectionLoader& load) {
+  const Cursor before = windowing.SetCursor(Cursor::Wait);
+  const bool loaded = load(state.list, windowing);
+  if (loaded) {
+    MarkOpened(state);
+    ShowLoadedList(state, windowing);
+  }
+  windowing.SetCursor(before);
+  return loaded;
 }
 
 }  // namespace zorvex::ui

@@ -1,6 +1,7 @@
 #pragma once
-// Opening a game file into the main window's list: load, sort when Sort on
-// Open is set, flag shared positions, and have the whole grid repainted.
+// Opening a game file, or a selection of one, into the main window's list:
+// load, sort when Sort on Open is set, flag shared positions, and have the
+// whole grid repainted.
 
 #include <functional>
 #include <string>
@@ -20,5 +21,13 @@ using GameLoader =
 // needs a new save name, and sorts with the channel mode of the present
 // colour filters. A pending zoom survives, and with it the cursor it restores.
 void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load);
+
+// Fills the list from a selection of a file; false when it loaded nothing
+// and left the list as it was.
+using SelectionLoader = std::function<bool(GameList& list, Windowing& windowing)>;
+
+// Opens a selection as OpenFile opens a file, under the wait cursor; when
+// the loader declines, the window stays as it was and the answer is false.
+bool OpenSelection(MainWindowState& state, Windowing& windowing, const SelectionLoader& load);
 
 }  // namespace zorvex::ui

@@ -16,6 +16,8 @@ class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
   virtual void Command(std::int16_t id) = 0;
+  // Whether the menu offers the command now; asked as its menu opens.
+  virtual bool CommandEnabled(std::int16_t) const { return true; }
   // The platform has validated the update region; the window draws itself.
   virtual void Paint() = 0;
   virtual void LeftButtonDown(Point at) = 0;

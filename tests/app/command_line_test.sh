@@ -18,13 +18,17 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-usage=$'usage: zorvex [FILE]\n       zorvex --clean FILE\n       zorvex --version'
+usage=$'usage: zorvex [FILE]\n       zorvex [--clean] [CRITERIA] FILE\n       zorvex --version'
 
+# The help is the usage followed by every criterion with its meaning.
 for help in --help -h; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$zorvex" "$help" 2>&1)
   status=$?
   [ "$status" = 0 ] || fail "$help ended with $status"
-  [ "$out" = "$usage" ] || fail "$help wrote: $out"
+  [ "$(head -n 3 <<<"$out")" = "$usage" ] || fail "$help wrote: $out"
+  for criterion in "--player TEXT" "--position FEN" "--unique" "--skip N"; do
+    grep -q -- "^  $criterion  *[a-z]" <<<"$out" || fail "$help does not explain $criterion: $out"
+  done
 done
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$zorvex" --version 2>&1)
@@ -62,6 +66,13 @@ expect_usage_error() {
 expect_usage_error "unknown option --bogus" --bogus games.pgn
 expect_usage_error "--clean needs a FILE" --clean
 expect_usage_error "only one FILE can be opened" a.pgn b.pgn
+# A criterion that does not read is named with its value before any window
+# opens.
+expect_usage_error "--date needs a date or range such as 1960..1969.06, not '1960-1969'" \
+  --date 1960-1969 games.pgn
+expect_usage_error "option --player needs a value" games.pgn --player
+expect_usage_error "option --unique takes no value" --unique=yes games.pgn
+expect_usage_error "a selection needs a FILE" --player Tal
 
 [ "$failures" = 0 ] || exit 1
 echo "the command line reads as documented"

@@ -55,5 +55,20 @@ TEST(Info, AGameOrPlyBeyondTheFileIsAUsageError) {
   EXPECT_EQ(RunInProcess({"info", Fixture("games.pgn"), "1", "21"}).status, kStatusOk);
 }
 
+// With criteria GAME is the number in the file of a chosen game, and the
+// description names it so; a game that is not chosen does not exist.
+TEST(Info, WithCriteriaGameIsTheNumberInTheFileOfAChosenGame) {
+  const CliRun run =
+      RunInProcess({"info", Fixture("games.pgn"), "3", "0", "--result", "*", "--result", "0-1"});
+  EXPECT_EQ(run.status, kStatusOk);
+  EXPECT_EQ(run.out, "1.e4 e5\n#3  - , Marked, , *\n");
+  const CliRun notChosen = RunInProcess({"info", Fixture("games.pgn"), "1", "0", "--result", "*"});
+  EXPECT_EQ(notChosen.status, kStatusUsage);
+  EXPECT_EQ(Lines(notChosen.err).at(0), "zorvex-cli info: no game 1 among the 1 chosen game");
+  const CliRun none = RunInProcess({"info", Fixture("games.pgn"), "1", "0", "--elo", "3000"});
+  EXPECT_EQ(none.status, kStatusFailed);
+  EXPECT_EQ(none.err, "No games to get\n");
+}
+
 }  // namespace
 }  // namespace zorvex::cli::testing

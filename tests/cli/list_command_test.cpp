@@ -110,5 +110,26 @@ TEST(List, ABadMoveEndsTheProgramWithItsMessage) {
   EXPECT_EQ(run.err, "Bad move: (3.Ke3)\n");
 }
 
+// With criteria the rows are the chosen games as the window lists them,
+// each with its number in the file; no game chosen ends as a file without
+// games does.
+TEST(List, CriteriaListTheChosenGamesByTheirNumbersInTheFile) {
+  const CliRun run =
+      RunInProcess({"list", Fixture("games.pgn"), "--no-sort", "--result", "0-1", "--result", "*"});
+  EXPECT_EQ(run.status, kStatusOk);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "1\t2\t4\t4\t3\t0\t20\n"
+            "2\t3\t2\t2\t0\t1\t40\n");
+  const CliRun none = RunInProcess({"list", Fixture("games.pgn"), "--player", "Nobody"});
+  EXPECT_TRUE(none.haltCode.has_value());
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "No games to get\n");
+  const CliRun bad = RunInProcess({"list", Fixture("games.pgn"), "--plies", "many"});
+  EXPECT_EQ(bad.status, kStatusUsage);
+  EXPECT_THAT(bad.err, HasSubstr("--plies needs a number or range of plies such as 40..80, not "
+                                 "'many'"));
+}
+
 }  // namespace
 }  // namespace zorvex::cli::testing

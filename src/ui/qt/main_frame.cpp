@@ -20,10 +20,12 @@ MainFrame::MainFrame(std::function<void()> onClosed)
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QString::fromLatin1(kTitle));
   setWindowIcon(LoadIconResource(kIconName));
-  BuildMenuBar(*menuBar(), resources::MainMenu(),
-               {[this](std::int16_t id) { Command(id); },
-                // A popup that closes uncovers part of the window.
-                [this] { client_->RequestPaint(false); }});
+  BuildMenuBar(
+      *menuBar(), resources::MainMenu(),
+      {[this](std::int16_t id) { Command(id); },
+       // A popup that closes uncovers part of the window.
+       [this] { client_->RequestPaint(false); },
+       [this](std::int16_t id) { return events_ == nullptr || events_->CommandEnabled(id); }});
   setCentralWidget(client_);
   client_->setFocus();
 }

@@ -41,6 +41,7 @@ QKeySequence::StandardKey StandardKeyOf(std::int16_t id) {
 void AddCommand(QWidget& owner, QAction* action, std::int16_t id,
                 const std::shared_ptr<const MenuHandlers>& handlers) {
   action->setObjectName(ActionObjectName(id));
+  action->setData(int{id});
   if (const QKeySequence::StandardKey key = StandardKeyOf(id); key != QKeySequence::UnknownKey) {
     action->setShortcuts(key);
   }
@@ -60,6 +61,14 @@ void AddPopup(QMenuBar& bar, const resources::MenuBarEntry& entry,
       AddCommand(*popup, popup->addAction(DisplayText(item.text)), item.id, handlers);
     }
   }
+  QObject::connect(popup, &QMenu::aboutToShow, &bar, [popup, handlers] {
+    if (!handlers->enabled) return;
+    for (QAction* action : popup->actions()) {
+      if (!action->isSeparator()) {
+        action->setEnabled(handlers->enabled(static_cast<std::int16_t>(action->data().toInt())));
+      }
+    }
+  });
   QObject::connect(popup, &QMenu::aboutToHide, &bar, [handlers] {
     if (handlers->popupClosed) handlers->popupClosed();
   });

@@ -20,6 +20,9 @@ namespace zorvex::qt {
 struct MenuHandlers {
   std::function<void(std::int16_t id)> command;  // a command was chosen
   std::function<void()> popupClosed;             // a popup left the screen
+  // Whether a command is offered, asked for each item as its popup opens;
+  // none: every command is.
+  std::function<bool(std::int16_t id)> enabled;
 };
 
 void BuildMenuBar(QMenuBar& bar, const std::vector<resources::MenuBarEntry>& menu,

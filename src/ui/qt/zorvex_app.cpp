@@ -1,6 +1,7 @@
 #include "ui/qt/zorvex_app.h"
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "ui/cleaned_open.h"
 #include "ui/qt/bundled_sample.h"
 #include "ui/qt/removal_at_kill.h"
+#include "ui/qt/selection_dialog.h"
 
 namespace zorvex::qt {
 
@@ -40,6 +42,16 @@ ZorvexApp::ZorvexApp(ui::GameLoader load, ProcessExit exit)
   frame_.SetEvents(&window_);
   window_.Remember(settings_);
   window_.AttachBoard(board_);
+  window_.SetSelectionDialog([this](ui::SelectionRequest& request) {
+    const bool confirmed = RunSelectionDialog(frame_, selectionFields_, request);
+    // The closed dialog uncovers the window.
+    frame_.Client().RequestPaint(false);
+    return confirmed;
+  });
+  window_.SetCleanedCopies(
+      [this](const std::string& fileName, std::string& copyName, std::string& failure) {
+        return MakeCleanedCopy(fileName, copyName, failure);
+      });
 }
 
 void ZorvexApp::Run() {
@@ -62,6 +74,11 @@ void ZorvexApp::Run() {
 }
 
 void ZorvexApp::OpenStartFile() {
+  if (startCriteria_) {
+    const std::optional<Criteria> criteria = std::exchange(startCriteria_, std::nullopt);
+    window_.OpenSelection(std::exchange(startFile_, {}), *criteria, ui::SelectionFailure::Ends);
+    return;
+  }
   windowing_.AnswerNextOpenDialog(std::exchange(startFile_, {}));
   window_.Command(resources::command::kOpen);
 }
@@ -71,15 +88,35 @@ void ZorvexApp::OpenStartFile() {
 void ZorvexApp::PrepareCleanedCopy() {
   QCoreApplication::processEvents();  // the empty window on screen first
   std::string message;
-  if (!folder_.Create(message)) ui::EndWithOpenError(windowing_, message);
-  shell_.AtEnd([this] {
-    KeepAtKill();
-    folder_.Remove();
-  });
+  if (!EnsureFolder(message)) ui::EndWithOpenError(windowing_, message);
   startFile_ = folder_.FilePath(CopyName(cleanFile_));
   RemoveAtKill(startFile_, folder_.Path());
   window_.NextOpenIsPrivate();
   ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
+}
+
+bool ZorvexApp::EnsureFolder(std::string& message) {
+  if (folderMade_) return true;
+  if (!folder_.Create(message)) return false;
+  folderMade_ = true;
+  shell_.AtEnd([this] {
+    KeepAtKill();
+    folder_.Remove();
+  });
+  return true;
+}
+
+bool ZorvexApp::MakeCleanedCopy(const std::string& fileName, std::string& copyName,
+                                std::string& failure) {
+  if (!EnsureFolder(failure)) return false;
+  if (!lastCopy_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(lastCopy_, ignored);
+  }
+  copyName = folder_.FilePath(std::to_string(++copies_) + "-" + CopyName(fileName));
+  lastCopy_ = copyName;
+  RemoveAtKill(copyName, folder_.Path());
+  return ui::MakeCleanedCopy(fileName, copyName, windowing_, clean_, failure);
 }
 
 }  // namespace zorvex::qt

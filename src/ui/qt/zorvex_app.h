@@ -6,8 +6,10 @@
 // window is closed; the program then ends with exit code 0 through Halt.
 // Needs a QApplication.
 
+#include <optional>
 #include <string>
 
+#include "selection/criteria.h"
 #include "ui/cleaned_copy.h"
 #include "ui/load_games.h"
 #include "ui/main_window.h"
@@ -46,6 +48,10 @@ class ZorvexApp {
   // settings yet) offers to open the sample collection that comes with the
   // program, when it is found.
   void OfferSampleAtStart() { offerSample_ = true; }
+  // The file opened at the start is opened as a selection by these criteria
+  // (the cleaned copy's games, for OpenCleanedAtStart): a file of which no
+  // game is chosen then ends the program as a file without games does.
+  void SelectAtStart(Criteria criteria) { startCriteria_ = std::move(criteria); }
 
   [[noreturn]] void Run();
 
@@ -57,6 +63,10 @@ class ZorvexApp {
  private:
   void OpenStartFile();
   void PrepareCleanedCopy();
+  bool EnsureFolder(std::string& message);
+  // The cleaned copy that File > Open selection... asks for, in the private
+  // folder; the one made before it goes.
+  bool MakeCleanedCopy(const std::string& fileName, std::string& copyName, std::string& failure);
 
   ProgramShell shell_;
   QtSettingsStore settings_;
@@ -66,7 +76,13 @@ class ZorvexApp {
   ui::MainWindow window_;
   std::string startFile_;
   std::string cleanFile_;
-  ui::CopyCleaner clean_;
+  std::optional<Criteria> startCriteria_;
+  std::string lastCopy_;
+  int copies_ = 0;
+  bool folderMade_ = false;
+  // What the Open selection dialog was left with, for its next run.
+  ui::SelectionFields selectionFields_;
+  ui::CopyCleaner clean_ = ui::WriteCleanedCopy;
   PrivateFolder folder_;
   bool offerSample_ = false;
   bool looping_ = false;  // the message loop runs

@@ -20,6 +20,7 @@
 #include "cli/cli.h"
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "image_differences.h"
 #include "resources/menu_resource.h"
 #include "support/game_files.h"
 #include "support/halt_capture.h"
@@ -110,15 +111,7 @@ class ProgramWindow {
   ui::MainWindow window_;
 };
 
-// The number of pixels in which the two images differ.
-int Differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height() + 1;
-  int count = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return count;
-}
+using zorvex::testing::Differences;
 
 TEST(Render, PaintsTheClientAreaAsTheWindowDoes) {
   const struct Case {

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -224,6 +226,69 @@ TEST_F(CleanStartTest, APlainOpenMakesNoCopy) {
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(whileOpen.empty());
   EXPECT_EQ(app_.Window().State().openFileName, testing::kThreeGames);
+}
+
+// Criteria with --clean choose among the cleaned games, numbered as in the
+// copy.
+TEST_F(CleanStartTest, CriteriaChooseAmongTheCleanedGames) {
+  Criteria criteria;
+  std::string message;
+  ASSERT_TRUE(AddCriterion(criteria, "--moves", "1.e4 e5", message)) << message;
+  app_.SelectAtStart(criteria);
+  app_.OpenCleanedAtStart(kAnnotated);
+  AnswerPause("");
+  std::optional<SelectionCounts> counts;
+  script_
+      .When([this] { return Listed(1); },
+            [&] {
+              counts = app_.Window().State().list.selection;
+              app_.Frame().findChild<QAction*>(QStringLiteral("action24340"))->trigger();
+            })
+      .When([this] { return ConsoleMarkedInactive(); },
+            [this] { app_.Console().Window()->close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(GameEvents(), std::vector<std::string>{"Annotated"});
+  ASSERT_TRUE(counts.has_value());
+  EXPECT_EQ(counts->chosen, 1);
+  EXPECT_EQ(counts->gamesRead, 3);
+  EXPECT_TRUE(PrivateFiles().empty());
+}
+
+// The dialog's "without comments and variations" cleans the file into the
+// private folder first, as --clean does.
+TEST_F(CleanStartTest, TheDialogsCleanReadingOpensTheCleanedGames) {
+  std::vector<std::string> whileOpen;
+  script_
+      .When([this] { return app_.Frame().isVisible(); },
+            [this] {
+              QTimer::singleShot(0, [this] { app_.Window().Command(command::kOpenSelection); });
+            })
+      .When(
+          [] { return VisibleTopLevel<QDialog>() != nullptr; },
+          [] {
+            QDialog& dialog = *VisibleTopLevel<QDialog>();
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileName"))
+                ->setText(QString::fromStdString(kAnnotated));
+            dialog.findChild<QLineEdit*>(QStringLiteral("moves"))->setText(QStringLiteral("1.d4"));
+            dialog.findChild<QCheckBox*>(QStringLiteral("clean"))->setChecked(true);
+            dialog.accept();
+          });
+  AnswerPause("");
+  script_
+      .When([this] { return Listed(1); },
+            [&] {
+              whileOpen = PrivateFiles();
+              app_.Frame().findChild<QAction*>(QStringLiteral("action24340"))->trigger();
+            })
+      .When([this] { return ConsoleMarkedInactive(); },
+            [this] { app_.Console().Window()->close(); });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(GameEvents(), std::vector<std::string>{"Plain"});
+  ASSERT_EQ(whileOpen.size(), 2u);
+  EXPECT_EQ(fs::path(whileOpen[1]), fs::path(whileOpen[0]) / "1-annotated_games.pgn");
+  EXPECT_TRUE(PrivateFiles().empty());
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST(MenuBar, PopupsHoldTheirItemsWithTextsAndIdentifiers) {
       {"&File",
        "menuFile",
        {{"&Open...", 24330},
+        {"Open s&election...", 24331},
+        {"Games &through this position", 24332},
         {"&Save marked", 24333},
         {"Save marked &as...", 24334},
         {nullptr, 0},
@@ -84,8 +86,8 @@ TEST(MenuBar, EveryCommandReachesTheLogicByItsIdentifier) {
   MainFrame frame({});
   testing::RecordingEvents events;
   frame.SetEvents(&events);
-  const std::vector<std::int16_t> ids = {24330, 24333, 24334, 24340, 201, 202, 301,
-                                         302,   401,   402,   403,   404, 501, 601};
+  const std::vector<std::int16_t> ids = {24330, 24331, 24332, 24333, 24334, 24340, 201, 202,
+                                         301,   302,   401,   402,   403,   404,   501, 601};
   for (const std::int16_t id : ids) {
     auto* action = frame.findChild<QAction*>(QStringLiteral("action%1").arg(id));
     ASSERT_NE(action, nullptr) << id;
@@ -127,6 +129,25 @@ TEST(MenuBar, OpenSaveExitAndCopyTakeThePlatformsStandardKeys) {
     withKeys += action->shortcuts().isEmpty() ? 0 : 1;
   }
   EXPECT_EQ(withKeys, standard);
+}
+
+// The logic says, each time a popup opens, which of its commands it offers.
+TEST(MenuBar, APopupOffersTheCommandsTheLogicEnablesAsItOpens) {
+  MainFrame frame({});
+  testing::RecordingEvents events;
+  frame.SetEvents(&events);
+  frame.show();
+  auto* menu = frame.menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"));
+  const auto action = [&frame](int id) {
+    return frame.findChild<QAction*>(QStringLiteral("action%1").arg(id));
+  };
+  for (const bool offered : {false, true}) {
+    events.enabled = [offered](std::int16_t id) { return id != 24332 || offered; };
+    menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(action(24332)->isEnabled(), offered);
+    EXPECT_TRUE(action(24330)->isEnabled());
+    menu->hide();
+  }
 }
 
 TEST(MenuBar, ClosingAPopupPaintsTheWindowAgain) {

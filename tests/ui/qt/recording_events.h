@@ -14,6 +14,7 @@ namespace zorvex::testing {
 class RecordingEvents final : public ui::WindowEvents {
  public:
   void Command(std::int16_t id) override { commands.push_back(id); }
+  bool CommandEnabled(std::int16_t id) const override { return !enabled || enabled(id); }
   void Paint() override {
     ++paints;
     if (paint) paint();
@@ -35,6 +36,7 @@ class RecordingEvents final : public ui::WindowEvents {
   };
 
   std::function<void()> paint;
+  std::function<bool(std::int16_t)> enabled;  // none: every command
   bool drawActive = true;
   int paints = 0;
   std::vector<std::int16_t> commands;

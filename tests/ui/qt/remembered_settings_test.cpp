@@ -121,11 +121,12 @@ TEST_F(RememberedSettingsTest, TheNextStartHasTheRecentFileTheSortSettingsAndThe
       .When([] { return SortDialog() == nullptr; }, [this] { app_.Frame().close(); });
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(script_.Done());
-  // The specified items as they were, then the file.
+  // The File menu's items as they were, then the file.
   EXPECT_EQ(ActionTexts(FileMenu(app_.Frame())),
-            (QStringList{QStringLiteral("&Open..."), QStringLiteral("&Save marked"),
-                         QStringLiteral("Save marked &as..."), QStringLiteral("-"),
-                         QStringLiteral("E&xit"), QStringLiteral("-"),
+            (QStringList{QStringLiteral("&Open..."), QStringLiteral("Open s&election..."),
+                         QStringLiteral("Games &through this position"),
+                         QStringLiteral("&Save marked"), QStringLiteral("Save marked &as..."),
+                         QStringLiteral("-"), QStringLiteral("E&xit"), QStringLiteral("-"),
                          QStringLiteral("&1 ") + QString::fromStdString(games)}));
 
   // The next start's window.
@@ -160,9 +161,10 @@ TEST_F(RememberedSettingsTest, AStartOnAFileWithoutSettingsIsAsAlways) {
   script_.When([this] { return Loaded(); }, [this] { app_.Frame().close(); });
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(fileMenuAtStart,
-            (QStringList{QStringLiteral("&Open..."), QStringLiteral("&Save marked"),
-                         QStringLiteral("Save marked &as..."), QStringLiteral("-"),
-                         QStringLiteral("E&xit")}));
+            (QStringList{QStringLiteral("&Open..."), QStringLiteral("Open s&election..."),
+                         QStringLiteral("Games &through this position"),
+                         QStringLiteral("&Save marked"), QStringLiteral("Save marked &as..."),
+                         QStringLiteral("-"), QStringLiteral("E&xit")}));
   const ui::MainWindowState& state = app_.Window().State();
   EXPECT_EQ(state.sortTransfer.fromText, "1w");
   EXPECT_EQ(state.sortTransfer.toText, "28b");
@@ -208,7 +210,7 @@ TEST(RecentFiles, AMissingOneIsSaidAndLeavesTheMenu) {
   EXPECT_FALSE(window.State().fileOpen);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frame.findChild<QAction*>(QStringLiteral("action24351")), nullptr);
-  EXPECT_EQ(ActionTexts(*frame.menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"))).size(), 5);
+  EXPECT_EQ(ActionTexts(*frame.menuBar()->findChild<QMenu*>(QStringLiteral("menuFile"))).size(), 7);
   EXPECT_TRUE(store.List("recent/files").empty());
   frame.SetEvents(nullptr);
 }
