@@ -53,6 +53,15 @@ void ForgetUnfinished(int& slot) {
   slot = -1;
 }
 
+// A target that is there and is no regular file (a device such as
+// /dev/null, a pipe, a socket) is written as it is: it cannot be half
+// written, and a file put in its place would take its name.
+bool WrittenInPlace(const std::string& target) {
+  std::error_code error;
+  const fs::file_status status = fs::status(target, error);
+  return !error && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
 // A name in the target's folder that no file has yet.
 std::string TemporaryNameBeside(const std::string& target) {
   const fs::path path(target);
@@ -92,6 +101,7 @@ void RemoveUnfinishedFiles() noexcept {
 }
 
 bool ReplaceFile(const std::string& target, const std::function<bool(const std::string&)>& write) {
+  if (WrittenInPlace(target)) return write(target);
   const std::string temporary = TemporaryNameBeside(target);
   int slot = KeepUnfinished(temporary);
   const bool written = write(temporary);
@@ -103,13 +113,14 @@ bool ReplaceFile(const std::string& target, const std::function<bool(const std::
 
 TextFileReplacement::TextFileReplacement(const std::string& target, const TextFileMaker& makeFile)
     : target_(target),
-      temporary_(TemporaryNameBeside(target)),
+      inPlace_(WrittenInPlace(target)),
+      temporary_(inPlace_ ? target : TemporaryNameBeside(target)),
       file_(makeFile ? makeFile() : std::make_unique<DiskTextFile>()) {}
 
 TextFileReplacement::~TextFileReplacement() { ForgetUnfinished(slot_); }
 
 IOResult TextFileReplacement::Create() {
-  if (slot_ < 0) slot_ = KeepUnfinished(temporary_);
+  if (slot_ < 0 && !inPlace_) slot_ = KeepUnfinished(temporary_);
   return file_->CreateForWriting(temporary_);
 }
 
@@ -120,12 +131,12 @@ IOResult TextFileReplacement::CheckWritten(IOResult written) {
 
 IOResult TextFileReplacement::Close() {
   const IOResult closed = file_->Close();
-  if (!closed.Ok()) DiscardFile(temporary_);
+  if (!closed.Ok() && !inPlace_) DiscardFile(temporary_);
   return closed;
 }
 
 bool TextFileReplacement::Replace() {
-  const bool replaced = MoveIntoPlace(temporary_, target_);
+  const bool replaced = inPlace_ || MoveIntoPlace(temporary_, target_);
   ForgetUnfinished(slot_);
   return replaced;
 }
@@ -133,7 +144,7 @@ bool TextFileReplacement::Replace() {
 void TextFileReplacement::Discard() {
   // The new file is removed whatever its close gives.
   static_cast<void>(file_->Close());
-  DiscardFile(temporary_);
+  if (!inPlace_) DiscardFile(temporary_);
   ForgetUnfinished(slot_);
 }
 

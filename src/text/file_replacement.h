@@ -5,7 +5,8 @@
 // complete. It then replaces a file of that name and takes over its
 // permissions; until then an earlier file stays as it was. A new file that
 // is still being written is known to RemoveUnfinishedFiles, so that a
-// program ended early does not leave it behind.
+// program ended early does not leave it behind. A target that is no regular
+// file (a device such as /dev/null, a pipe) is written in place.
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ class TextFileReplacement {
 
  private:
   std::string target_;
+  // The target is written as it is (WrittenInPlace).
+  bool inPlace_ = false;
   std::string temporary_;
   int slot_ = -1;
   std::unique_ptr<TextFile> file_;
