@@ -10,13 +10,16 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOptions = {{kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 4> kOptions = {
+    {kWindowOption, kJobsOption, kProgressOption, kQuietOption}};
 
 // Replays every game of the file, every ply of each.
 class CheckCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "check"; }
-  std::string_view Synopsis() const override { return "FILE [--window] [--jobs N]"; }
+  std::string_view Synopsis() const override {
+    return "FILE [--window] [--jobs N] [--progress | --quiet]";
+  }
   std::string_view Summary() const override {
     return "Replays every game of FILE (- for standard input), every ply of each, names each "
            "game that cannot be replayed and sums up the positions in a signature. With "
@@ -32,7 +35,8 @@ class CheckCommand final : public ParsedCommand {
     std::string problem;
     if (!ReadCheckOptions(arguments, options, problem)) return UsageError(err, problem);
     // Bad games go to standard output, beside the summary.
-    return RunCollection(arguments.positionals[0], options, {&out, true, {}}, out, err);
+    return RunCollection(arguments.positionals[0], options,
+                         {&out, true, {}, ReadProgressMode(arguments)}, out, err);
   }
 };
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "cli/collection_options.h"
@@ -14,7 +15,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOptions = {{{"-o", true}, kJobsOption}};
+constexpr std::array<OptionRule, 4> kOptions = {
+    {{"-o", true}, kJobsOption, kProgressOption, kQuietOption}};
 
 // A copy of the file that the program opens: annotations out, and only the
 // games that then replay, every one of the file.
@@ -23,7 +25,9 @@ class CleanCommand final : public ParsedCommand {
   explicit CleanCommand(TextFileMaker makeFile) : makeFile_(std::move(makeFile)) {}
 
   std::string_view Name() const override { return "clean"; }
-  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N]"; }
+  std::string_view Synopsis() const override {
+    return "FILE -o OUT.pgn [--jobs N] [--progress | --quiet]";
+  }
   std::string_view Summary() const override {
     return "Writes to OUT the games of FILE (- for standard input) without comments, "
            "variations, annotation glyphs and resumed move numbers, leaving out each game "
@@ -57,7 +61,11 @@ class CleanCommand final : public ParsedCommand {
       WriteIOFailure(err, "Writing to", output, written.Code());
       CheckIOResult(kWriteGameCheck, written.Code());
     };
-    const CleaningOutcome outcome = CleanCollection(input, replacement.File(), Report(err), jobs);
+    std::optional<ProgressLine> progress(std::in_place, ReadProgressMode(arguments));
+    const CleaningOutcome outcome =
+        CleanCollection(input, replacement.File(), Report(err, *progress), jobs);
+    // The line goes before the closing lines.
+    progress.reset();
     check(replacement.CheckWritten(replacement.File().Failure()));
     if (!outcome.read || outcome.readFailure != 0) {
       replacement.Discard();
@@ -77,12 +85,17 @@ class CleanCommand final : public ParsedCommand {
   }
 
  private:
-  static CleaningReport Report(std::ostream& err) {
+  static CleaningReport Report(std::ostream& err, ProgressLine& progress) {
     CleaningReport report;
-    report.dropped = [&err](const DroppedGame& game) {
+    report.dropped = [&err, &progress](const DroppedGame& game) {
+      const ProgressLine::Held held(&progress, err);
       err << "game " << game.gameNumber << ": " << DroppedGameText(game) << '\n';
     };
-    report.notice = [&err](const ReaderNotice& notice) { WriteNotice(err, notice); };
+    report.notice = [&err, &progress](const ReaderNotice& notice) {
+      const ProgressLine::Held held(&progress, err);
+      WriteNotice(err, notice);
+    };
+    report.counts = progress.Counts();
     return report;
   }
 

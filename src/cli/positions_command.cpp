@@ -18,7 +18,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 5> kOptions = {
+    {{"--game", true}, kWindowOption, kJobsOption, kProgressOption, kQuietOption}};
 
 template <class Number>
 char* WriteNumber(char* out, Number number) {
@@ -66,7 +67,9 @@ class PositionLine final : public PositionWriter {
 class PositionsCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "positions"; }
-  std::string_view Synopsis() const override { return "FILE [--game N] [--window] [--jobs N]"; }
+  std::string_view Synopsis() const override {
+    return "FILE [--game N] [--window] [--jobs N] [--progress | --quiet]";
+  }
   std::string_view Summary() const override {
     return "Writes every replayed position of FILE (- for standard input) or of game N: game, "
            "ply, piece placement, colour and position key, tab-separated. With --window only "
@@ -90,7 +93,8 @@ class PositionsCommand final : public ParsedCommand {
     const PositionWriterMaker makeWriter = [] {
       return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());
     };
-    return RunCollection(arguments.positionals[0], options, {&err, false, makeWriter}, out, err);
+    return RunCollection(arguments.positionals[0], options,
+                         {&err, false, makeWriter, ReadProgressMode(arguments)}, out, err);
   }
 
  private:

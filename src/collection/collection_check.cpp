@@ -106,6 +106,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
                                              makeWriter ? kHeldWithLines : kHeldWithValues),
                 options.onlyGame),
         listener_(listener),
+        counts_(options.counts),
         writing_(static_cast<bool>(makeWriter)) {
     FillKeyWeights(weights_);
     check_.signature = options.signature ? kFnvOffsetBasis : 0;
@@ -134,6 +135,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
     check_.games += batch.games;
     check_.plies += batch.plies;
     check_.bad += static_cast<std::int64_t>(batch.bad.size());
+    if (counts_ != nullptr) counts_->Add(batch.games, batch.plies);
     if (!batch.lines.empty()) listener_.PositionLines(batch.lines);
     std::size_t nextBad = 0;
     batch.read.InFileOrder([this](const ReaderNotice& notice) { listener_.Notice(notice); },
@@ -155,6 +157,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
  private:
   BatchReader reader_;
   CheckListener& listener_;
+  RunCounts* const counts_;
   const bool writing_;
   KeyWeights weights_;
   std::vector<std::unique_ptr<CheckWorker>> workers_;
