@@ -39,12 +39,6 @@ enum class ProgressMode { Auto, On, Off };
 
 ProgressMode ReadProgressMode(const ParsedArguments& arguments);
 
-// What the line says: "12.5 MB of 50.0 MB (25%), 40000 games, 1.20 M plies/s,
-// 0:03 left". `total` is -1 when the size is not known; a run that counts no
-// plies tells games per second.
-std::string ProgressText(std::int64_t read, std::int64_t total, std::int64_t games,
-                         std::int64_t plies, double seconds);
-
 class ProgressLine final : public InputWatch {
  public:
   // Draws on the descriptor when the mode, or in Auto whether it is a
@@ -73,7 +67,7 @@ class ProgressLine final : public InputWatch {
 
   void Opened(std::int64_t size) override;
   void Read(std::size_t count) override;
-  bool Stopped() const override { return false; }
+  bool Stopped() override { return false; }
 
  private:
   void Draw();

@@ -124,7 +124,7 @@ class InputWatch {
   virtual void Read(std::size_t count) = 0;
   // Whether the reading is to stop: the next block of its text then fails
   // with kIOReadStopped, and the text ends there.
-  virtual bool Stopped() const = 0;
+  virtual bool Stopped() = 0;
 
  protected:
   ~InputWatch() = default;

@@ -91,10 +91,24 @@ std::vector<std::string> LeftOutNotice(const std::string& fileName, const Cleane
   return lines;
 }
 
-void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
-                        Windowing& windowing, const CopyCleaner& clean) {
+bool PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
+                        Windowing& windowing, const CopyCleaner& clean,
+                        std::chrono::milliseconds delay) {
   const Cursor before = windowing.SetCursor(Cursor::Wait);
-  const CleanedCopy copy = clean(fileName, copyName);
+  CleanedCopy copy;
+  {
+    LoadProgress progress(windowing,
+                          "Cleaning " + std::filesystem::path(fileName).filename().string(), delay);
+    // The cleaning runs on threads of its own, the window's thread showing
+    // its progress meanwhile.
+    progress.Run([&] { copy = clean(fileName, copyName); });
+    if (progress.Cancelled()) {
+      std::error_code ignored;
+      std::filesystem::remove(copyName, ignored);
+      windowing.SetCursor(before);
+      return false;
+    }
+  }
   windowing.SetCursor(before);
   if (copy.writeFailure != 0) {
     EndWithOpenError(windowing,
@@ -106,6 +120,7 @@ void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName
   if (const std::string failure = CopyFailure(fileName, copy); !failure.empty()) {
     EndWithOpenError(windowing, failure);
   }
+  return true;
 }
 
 void EndWithOpenError(Windowing& windowing, const std::string& text) {

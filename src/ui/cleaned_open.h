@@ -4,10 +4,12 @@
 // opened as File > Open opens a file, so everything after it behaves as
 // always. The file itself is only read.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "ui/cleaned_copy.h"
+#include "ui/load_progress.h"
 #include "ui/windowing.h"
 
 namespace zorvex::ui {
@@ -19,11 +21,15 @@ namespace zorvex::ui {
 // reader noticed nothing.
 std::vector<std::string> LeftOutNotice(const std::string& fileName, const CleanedCopy& copy);
 
-// Writes the cleaned copy of fileName to copyName under the wait cursor and
-// shows the notice, followed by the console pause. Returns when the copy
-// holds at least one game; otherwise the program ends as a failed open does.
-void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
-                        Windowing& windowing, const CopyCleaner& clean);
+// Writes the cleaned copy of fileName to copyName under the wait cursor, and
+// under a progress dialog once that has gone on for half a second, and shows
+// the notice, followed by the console pause. Returns true when the copy holds
+// at least one game; otherwise the program ends as a failed open does. False
+// when the user pressed Cancel: no copy is left, and nothing is shown. The
+// dialog comes after `delay`.
+bool PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
+                        Windowing& windowing, const CopyCleaner& clean,
+                        std::chrono::milliseconds delay = kProgressDelay);
 
 // Ends the program as a failed open does, the text written to the console
 // first, under whatever the console already shows.

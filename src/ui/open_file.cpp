@@ -9,10 +9,13 @@ namespace zorvex::ui {
 void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load) {
   // Kept apart from savedCursor, which a pending zoom still needs.
   const Cursor before = windowing.SetCursor(Cursor::Wait);
+  if (!load(state.openFileName, state.list, windowing)) {
+    windowing.SetCursor(before);
+    return;
+  }
   state.fileOpen = true;
   state.needSaveName = true;
   state.zoomed = false;
-  load(state.openFileName, state.list, windowing);
   state.currentGame = 0;
   state.rects = ComputeGridRects(state.list.state, state.zoomed);
   if (state.list.state.sortOnOpen) SortByRange(state);

@@ -48,6 +48,8 @@ TEST(ProgressText, TellsWhatIsKnown) {
        "1.0 MB of 400.0 MB (0%), 500 games, 250 games/s, 13:18 left"},
       {1'000'000, 4'000'000'000, 500, 0, 2.0,
        "1.0 MB of 4000.0 MB (0%), 500 games, 250 games/s, 2:13:18 left"},
+      // No game yet.
+      {100'000, 50'000'000, 0, 0, 1.0, "0.1 MB of 50.0 MB (0%), 8:19 left"},
       // All read: the replay still runs, with no time left to tell.
       {50'000'000, 50'000'000, 4, 400, 4.0, "50.0 MB of 50.0 MB (100%), 4 games, 100 plies/s"},
   };
@@ -231,7 +233,7 @@ TEST_F(ProgressOnTerminal, AppearsOnlyWhereItIsAskedForAndLeavesTheOutputAlone) 
     TerminalRun run(arguments, out, err);
     run.Feed(games.first);
     if (c.shown && c.errOnTerminal) {
-      EXPECT_TRUE(run.WaitFor(" MB, ", 60s)) << run.Screen();
+      EXPECT_TRUE(run.WaitFor(" MB", 60s)) << run.Screen();
     } else {
       // Well past the first draw.
       std::this_thread::sleep_for(1500ms);
@@ -245,9 +247,8 @@ TEST_F(ProgressOnTerminal, AppearsOnlyWhereItIsAskedForAndLeavesTheOutputAlone) 
     const std::string shownErr = c.errOnTerminal ? run.Screen() : ReadBytes(err);
     if (c.shown) {
       // The size of a pipe is not known.
-      EXPECT_THAT(shownErr, HasSubstr(" MB, "));
+      EXPECT_THAT(shownErr, HasSubstr(" MB"));
       EXPECT_THAT(shownErr, Not(HasSubstr(" MB of ")));
-      EXPECT_THAT(shownErr, HasSubstr(" games"));
       EXPECT_THAT(shownErr, EndsWith(kClearLine));
     } else {
       EXPECT_EQ(shownErr, "");
@@ -261,7 +262,7 @@ TEST_F(ProgressOnTerminal, GoesPastWhatElseTheRunTells) {
   const std::string out = folder_.Path("out");
   TerminalRun run({"clean", "-", "-o", folder_.Path("clean.pgn")}, out, "");
   run.Feed(games.first);
-  EXPECT_TRUE(run.WaitFor(" MB, ", 60s)) << run.Screen();
+  EXPECT_TRUE(run.WaitFor(" MB", 60s)) << run.Screen();
   run.Feed(games.second);
   run.EndInput();
   const int status = run.Wait();
@@ -289,7 +290,7 @@ TEST_F(ProgressOnTerminal, CtrlCEndsTheRunAtOnceAndClearsTheLine) {
     }
     TerminalRun run(arguments, (folder.parent_path() / "out").string(), "");
     run.Feed(games.first);
-    ASSERT_TRUE(run.WaitFor(" MB, ", 60s)) << run.Screen();
+    ASSERT_TRUE(run.WaitFor(" MB", 60s)) << run.Screen();
     // The input stays open: only the key ends the run.
     run.Type('\x03');
     const int status = run.Wait();

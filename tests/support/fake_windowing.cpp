@@ -138,6 +138,30 @@ std::int16_t FakeWindowing::RunDialog(const resources::DialogTemplate& dialog,
   return result;
 }
 
+namespace {
+
+class FakeProgress final : public ui::ProgressDialog {
+ public:
+  explicit FakeProgress(FakeWindowing& windowing) : windowing_(windowing) {
+    ++windowing_.progressOpen;
+  }
+  ~FakeProgress() override { --windowing_.progressOpen; }
+  bool Update(std::string_view text, int) override {
+    windowing_.progressTexts.emplace_back(text);
+    return !windowing_.cancelProgress;
+  }
+
+ private:
+  FakeWindowing& windowing_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::ProgressDialog> FakeWindowing::OpenProgress(std::string_view caption) {
+  progressCaptions.emplace_back(caption);
+  return std::make_unique<FakeProgress>(*this);
+}
+
 bool FakeWindowing::LeftButtonWaiting() {
   if (leftButtonWaitingAfter < 0) return false;
   return leftButtonQueries_++ >= leftButtonWaitingAfter;

@@ -49,6 +49,7 @@ class FakeWindowing final : public ui::Windowing {
                          ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override { ++closeRequests; }
+  std::unique_ptr<ui::ProgressDialog> OpenProgress(std::string_view caption) override;
 
   ui::Rgb Pixel(int x, int y) const {
     return canvas_[static_cast<std::size_t>(y * kClientWidth + x)];
@@ -69,12 +70,17 @@ class FakeWindowing final : public ui::Windowing {
   int contextsTaken = 0;
   int mostContextsOpen = 0;  // the most contexts ever open at the same time
   int closeRequests = 0;
+  // The captions of the progress dialogs opened, and the figures they showed.
+  std::vector<std::string> progressCaptions, progressTexts;
+  int progressOpen = 0;  // progress dialogs open now
 
   // Scripts.
   std::deque<MessageAnswer> messageAnswers;  // default: OK
   std::deque<std::string> openAnswers;       // empty string: cancelled
   std::deque<std::string> saveAnswers;       // empty string: cancelled
   std::deque<DialogScript> dialogScripts;    // default: Cancel
+  // Cancel is pressed on a progress dialog at its first update.
+  bool cancelProgress = false;
   // The first `leftButtonWaitingAfter` queries answer false, the next true.
   int leftButtonWaitingAfter = -1;  // -1: never waiting
 

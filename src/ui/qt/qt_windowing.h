@@ -30,6 +30,7 @@ class QtWindowing final : public ui::Windowing {
                          ui::DialogHandler& handler) override;
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override;
+  std::unique_ptr<ui::ProgressDialog> OpenProgress(std::string_view caption) override;
 
   // The next open dialog is not shown: it answers with this name, as if the
   // user had chosen it (a file named when the program is started).

@@ -69,7 +69,10 @@ void ZorvexApp::PrepareCleanedCopy() {
   });
   startFile_ = folder_.FilePath(CopyName(cleanFile_));
   RemoveAtKill(startFile_, folder_.Path());
-  ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
+  // Cancelled, the window opens nothing.
+  if (!ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_)) {
+    startFile_.clear();
+  }
 }
 
 }  // namespace zorvex::qt

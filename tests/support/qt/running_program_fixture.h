@@ -35,7 +35,7 @@ class RunningProgramTest : public ::testing::Test {
   }
 
   std::vector<int> exits_;
-  qt::ZorvexApp app_{ui::LoadGames, [this](int code) {
+  qt::ZorvexApp app_{ui::LoadGamesUnlessCancelled, [this](int code) {
                        exits_.push_back(code);
                        throw HaltCalled{code};
                      }};
