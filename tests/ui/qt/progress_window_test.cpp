@@ -31,7 +31,6 @@ namespace zorvex::qt {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::HaltCalled;
 using testing::VisibleTopLevel;
 namespace command = resources::command;
 
@@ -54,16 +53,12 @@ class ProgressDialogsShown final : public QObject {
 };
 
 // The program, its progress dialog due as soon as a reading starts.
-class ProgressWindowTest : public ::testing::Test {
+class ProgressWindowTest : public testing::RunningProgramTest {
  protected:
-  std::optional<int> Run() {
-    try {
-      app_.Run();
-    } catch (const HaltCalled& halt) {
-      return halt.exitCode;
-    }
-    return std::nullopt;
-  }
+  ProgressWindowTest()
+      : RunningProgramTest([](const std::string& name, GameList& list, ui::Windowing& windowing) {
+          return ui::LoadGamesWithProgress(name, list, windowing, 0ms);
+        }) {}
 
   bool Shown(std::string_view fileName) {
     const ui::MainWindowState& state = app_.Window().State();
@@ -88,11 +83,6 @@ class ProgressWindowTest : public ::testing::Test {
   }
 
   zorvex::testing::ScratchFolder folder_;
-  ZorvexApp app_{[](const std::string& name, GameList& list, ui::Windowing& windowing) {
-                   return ui::LoadGamesWithProgress(name, list, windowing, 0ms);
-                 },
-                 [](int code) { throw HaltCalled{code}; }};
-  zorvex::testing::UiScript script_;
 };
 
 TEST_F(ProgressWindowTest, AGzipOfTheSampleShowsTheGridOfThePlainFile) {
