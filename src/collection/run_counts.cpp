@@ -1,6 +1,7 @@
 #include "collection/run_counts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zorvex {
@@ -20,7 +21,7 @@ std::string Rate(double perSecond, const char* what) {
 }
 
 std::string Duration(double seconds) {
-  const auto whole = static_cast<long long>(seconds + 0.5);
+  const long long whole = std::llround(seconds);
   char text[32];
   if (whole >= 3600) {
     std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60,
