@@ -50,8 +50,8 @@ void DeriveGridMeasures(ListState& state) {
       static_cast<std::int16_t>(std::min(kGridHeight / state.cellWidth, int{state.count}));
 }
 
-// Loads the list as LoadGamesNamed does; false, and nothing shown, when
-// `stopped` tells after the reading that it was stopped.
+// Loads the list as LoadGamesNamed does. Once the reading has ended,
+// `stopped` is asked whether it was stopped; false then, and nothing shown.
 bool LoadGamesUnless(const std::string& fileName, FileNaming naming, GameList& list,
                      ListWindow& window, const std::function<bool()>& stopped) {
   std::string message;
@@ -89,10 +89,13 @@ bool LoadGamesWithProgress(const std::string& fileName, GameList& list, Windowin
   GameList loaded;
   loaded.state = list.state;
   loaded.weights = std::move(list.weights);
-  const LoadProgress progress(
-      windowing, "Opening " + std::filesystem::path(fileName).filename().string(), delay);
-  const bool done = LoadGamesUnless(fileName, FileNaming::Path, loaded, windowing,
-                                    [&progress] { return progress.Cancelled(); });
+  LoadProgress progress(windowing, "Opening " + std::filesystem::path(fileName).filename().string(),
+                        delay);
+  // The dialog goes before an error box.
+  const bool done = LoadGamesUnless(fileName, FileNaming::Path, loaded, windowing, [&progress] {
+    progress.Close();
+    return progress.Cancelled();
+  });
   if (!done) {
     list.weights = std::move(loaded.weights);
     return false;

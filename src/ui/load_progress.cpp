@@ -42,6 +42,11 @@ void LoadProgress::Run(const std::function<void()>& work) {
   worker.join();
 }
 
+void LoadProgress::Close() {
+  closed_ = true;
+  dialog_.reset();
+}
+
 void LoadProgress::Opened(std::int64_t size) { total_.store(size, std::memory_order_relaxed); }
 
 void LoadProgress::Read(std::size_t count) {
@@ -55,7 +60,7 @@ bool LoadProgress::Stopped() {
 
 void LoadProgress::Show() {
   const Clock::time_point now = Clock::now();
-  if (cancelled_.load() || now - start_ < delay_) return;
+  if (closed_ || cancelled_.load() || now - start_ < delay_) return;
   if (dialog_ && now - shown_ < kRedraw) return;
   if (!dialog_) {
     dialog_ = windowing_.OpenProgress(caption_);

@@ -41,6 +41,9 @@ class LoadProgress final : public InputWatch {
   void Run(const std::function<void()>& work);
   // Whether the user pressed Cancel.
   bool Cancelled() const { return cancelled_.load(); }
+  // Closes the dialog, once the reading has ended, before what is shown next;
+  // none is opened afterwards.
+  void Close();
 
   void Opened(std::int64_t size) override;
   void Read(std::size_t count) override;
@@ -60,6 +63,7 @@ class LoadProgress final : public InputWatch {
   std::atomic<bool> cancelled_{false};
   // The window's thread's own.
   std::unique_ptr<ProgressDialog> dialog_;
+  bool closed_ = false;
   std::chrono::steady_clock::time_point shown_;
 };
 

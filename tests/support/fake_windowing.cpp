@@ -93,7 +93,7 @@ ui::Cursor FakeWindowing::SetCursor(ui::Cursor cursor) {
 
 MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
                                          MessageButtons buttons) {
-  messages.push_back({std::string(text), std::string(caption), buttons});
+  messages.push_back({std::string(text), std::string(caption), buttons, progressOpen});
   if (messageAnswers.empty()) return MessageAnswer::Ok;
   const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();

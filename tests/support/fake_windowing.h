@@ -31,6 +31,7 @@ class FakeWindowing final : public ui::Windowing {
   struct Message {
     std::string text, caption;
     MessageButtons buttons;
+    int progressOpen = 0;  // progress dialogs open while it was shown
   };
   // A scripted template dialog: may change controls, then closes with `result`.
   using DialogScript = std::function<std::int16_t(const resources::DialogTemplate&,

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,18 @@ TEST_F(LoadProgressTest, ALoadThatGoesOnShowsTheFigures) {
       << windowing_.progressTexts.front();
   EXPECT_EQ(windowing_.progressOpen, 0);
   EXPECT_TRUE(window_.State().fileOpen);
+}
+
+TEST_F(LoadProgressTest, AFailedOpenClosesTheDialogBeforeItsErrorBox) {
+  ScratchFolder folder;
+  const std::string empty = folder.Path("empty.pgn");
+  std::ofstream(empty) << "\n\n";
+  windowing_.openAnswers.push_back(empty);
+  EXPECT_EQ(HaltCodeOf([&] { window_.Command(resources::command::kOpen); }), 999);
+  ASSERT_EQ(windowing_.progressCaptions.size(), 1u);
+  ASSERT_EQ(windowing_.messages.size(), 1u);
+  EXPECT_EQ(windowing_.messages[0].text, "No games to get");
+  EXPECT_EQ(windowing_.messages[0].progressOpen, 0);
 }
 
 TEST(LoadProgress, ASmallFileShowsNoDialog) {
