@@ -101,7 +101,7 @@ bool PrepareCleanedCopy(const std::string& fileName, const std::string& copyName
                           "Cleaning " + std::filesystem::path(fileName).filename().string(), delay);
     // The cleaning runs on threads of its own, the window's thread showing
     // its progress meanwhile.
-    progress.Run([&] { copy = clean(fileName, copyName); });
+    progress.Run([&] { copy = clean(fileName, copyName, &progress.Counts()); });
     if (progress.Cancelled()) {
       std::error_code ignored;
       std::filesystem::remove(copyName, ignored);

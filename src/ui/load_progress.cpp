@@ -70,9 +70,9 @@ void LoadProgress::Show() {
   const std::int64_t read = read_.load(std::memory_order_relaxed);
   const std::int64_t total = total_.load(std::memory_order_relaxed);
   const int percent = total > 0 ? static_cast<int>(100 * std::min(read, total) / total) : -1;
-  // The games are not counted: the window's reading stops at its limit.
-  const std::string text =
-      ProgressText(read, total, 0, 0, std::chrono::duration<double>(now - start_).count());
+  const std::string text = ProgressText(read, total, counts_.games.load(std::memory_order_relaxed),
+                                        counts_.plies.load(std::memory_order_relaxed),
+                                        std::chrono::duration<double>(now - start_).count());
   if (!dialog_->Update(text, percent)) cancelled_.store(true);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The reading of a game file for the window while the user waits: once it
 // has gone on for half a second, the windowing's progress dialog shows how
-// far it has come (the input read of its size and the time left), and its
-// Cancel stops the reading, whose text then ends as a
-// read that was stopped.
+// far it has come (the input read of its size, the games of a run that
+// counts them, their rate and the time left), and its Cancel stops the reading, whose text then
+// ends as a read that was stopped.
 //
 // The dialog is drawn, and the window's input handled, on the window's own
 // thread only: from the reading, when that runs there, or while Run waits
@@ -39,6 +39,8 @@ class LoadProgress final : public InputWatch {
   // Does the work on a thread of its own and returns when it has ended,
   // showing the progress meanwhile.
   void Run(const std::function<void()>& work);
+  // What a run over the whole file counts into, for the figures.
+  RunCounts& Counts() { return counts_; }
   // Whether the user pressed Cancel.
   bool Cancelled() const { return cancelled_.load(); }
   // Closes the dialog, once the reading has ended, before what is shown next;
@@ -58,6 +60,7 @@ class LoadProgress final : public InputWatch {
   const std::chrono::steady_clock::time_point start_;
   const std::chrono::milliseconds delay_;
   const std::thread::id windowThread_;
+  RunCounts counts_;
   std::atomic<std::int64_t> read_{0};
   std::atomic<std::int64_t> total_{-1};
   std::atomic<bool> cancelled_{false};
