@@ -45,12 +45,14 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" </dev/null
 
 # ThreadSanitizer on the tests that run a collection on several threads: the
 # batch pipeline and the collection's check and cleaning, the game list, the
-# command line and the hostile files. A report ends the test program at once
-# and fails the test.
+# command line, the decoder of compressed files (on a thread of its own) and
+# the hostile files. A report ends the test program at once and fails the
+# test.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_THREAD_SANITIZE=ON \
   -DZORVEX_BUILD_GUI=OFF -DZORVEX_BUILD_BENCHMARKS=OFF -DZORVEX_WERROR=ON "${samples_setting[@]}"
-tsan_folders=(tests/collection tests/gamelist tests/cli tests/hostile)
-cmake --build build/tsan -j "$jobs" --target test_collection test_gamelist test_cli test_hostile
+tsan_folders=(tests/collection tests/gamelist tests/cli tests/archive tests/hostile)
+cmake --build build/tsan -j "$jobs" --target test_collection test_gamelist test_cli test_archive \
+  test_hostile
 for folder in "${tsan_folders[@]}"; do
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir "build/tsan/$folder" --output-on-failure -j "$jobs" </dev/null

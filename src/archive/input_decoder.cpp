@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,10 @@ namespace {
 constexpr std::size_t kChunkSize = std::size_t{1} << 18;
 constexpr std::size_t kChunksAhead = 4;
 constexpr std::size_t kInputSize = std::size_t{1} << 17;
+// zlib reads a gzip member, header and trailer, with these bits added to its
+// window's.
+constexpr int kGzipWindowBits = 16;
+constexpr unsigned char kGzipFirstByte = 0x1f;
 
 struct ArchiveFree {
   void operator()(struct archive* reading) const { archive_read_free(reading); }
@@ -58,9 +63,6 @@ DecodingFault FaultOfMessage(const char* message) {
 
 void SupportForm(struct archive* reading, FileForm form) {
   switch (form) {
-    case FileForm::Gzip:
-      archive_read_support_filter_gzip(reading);
-      break;
     case FileForm::Bzip2:
       archive_read_support_filter_bzip2(reading);
       break;
@@ -140,6 +142,14 @@ class Decoded final : public ByteSource {
 
   static la_ssize_t ReadFeed(struct archive* reading, void* data, const void** buffer) {
     auto& feed = *static_cast<Feed*>(data);
+    const la_ssize_t size = feed.self->Pull(feed, buffer);
+    if (size < 0) archive_set_error(reading, EIO, "read failed");
+    return size;
+  }
+
+  // The feed's next bytes: their size, 0 at its end, -1 when its reading
+  // failed (rawFailure_ or memberFault_ then says how).
+  la_ssize_t Pull(Feed& feed, const void** buffer) {
     if (!feed.firstGiven) {
       feed.firstGiven = true;
       if (!feed.first.empty()) {
@@ -154,22 +164,20 @@ class Decoded final : public ByteSource {
       const int result = archive_read_data_block(feed.member, &block, &size, &offset);
       if (result == ARCHIVE_EOF) return 0;
       if (result < ARCHIVE_WARN) {
-        feed.self->memberFault_ = FaultOfMessage(archive_error_string(feed.member));
-        archive_set_error(reading, EIO, "member unreadable");
+        memberFault_ = FaultOfMessage(archive_error_string(feed.member));
         return -1;
       }
       *buffer = block;
       return static_cast<la_ssize_t>(size);
     }
-    return feed.self->ReadFile(reading, buffer);
+    return ReadFile(buffer);
   }
 
-  la_ssize_t ReadFile(struct archive* reading, const void** buffer) {
+  la_ssize_t ReadFile(const void** buffer) {
     if (rawEnded_) return 0;
     std::size_t count = 0;
     if (const int code = raw_->Read(input_.data(), input_.size(), count, rawEnded_); code != 0) {
       rawFailure_ = code;
-      archive_set_error(reading, EIO, "read failed");
       return -1;
     }
     *buffer = input_.data();
@@ -202,8 +210,24 @@ class Decoded final : public ByteSource {
     changed_.notify_all();
   }
 
+  // The failure of a feed whose reading failed.
+  int FeedFailure(FileForm form) const {
+    if (rawFailure_ != 0) return rawFailure_;
+    if (memberFault_) return DecodingFailureCode(*memberFault_, FileForm::Zip);
+    return DecodingFailureCode(DecodingFault::Corrupt, form);
+  }
+
+  // 0 when the first decoded bytes of a stream are text, else the failure of
+  // a stream that holds another compressed one.
+  static int InnerFormFailure(std::string_view firstBytes) {
+    const FileForm inner = FormOf(firstBytes);
+    return inner == FileForm::Plain ? 0
+                                    : DecodingFailureCode(DecodingFault::CompressedTwice, inner);
+  }
+
   // The text of one compressed stream, which holds plain text.
   int DecodeStream(Feed& feed, FileForm form) {
+    if (form == FileForm::Gzip) return DecodeGzip(feed);
     const Archive reading = Open(form, feed);
     struct archive_entry* entry = nullptr;
     if (archive_read_next_header(reading.get(), &entry) != ARCHIVE_OK) {
@@ -226,11 +250,59 @@ class Decoded final : public ByteSource {
       const std::string_view bytes(static_cast<const char*>(block), size);
       if (first && !bytes.empty()) {
         first = false;
-        if (const FileForm inner = FormOf(bytes); inner != FileForm::Plain) {
-          return DecodingFailureCode(DecodingFault::CompressedTwice, inner);
-        }
+        if (const int code = InnerFormFailure(bytes); code != 0) return code;
       }
       if (!Give(bytes)) return 0;
+    }
+  }
+
+  struct InflateEnd {
+    void operator()(z_stream* stream) const { inflateEnd(stream); }
+  };
+
+  // A gzip stream, by zlib, which checks every member against the CRC-32
+  // and the size of its trailer (the library's own gzip reading does not):
+  // a member or several one after another. Bytes after the last member that
+  // begin no other are ignored, as gzip ignores them.
+  int DecodeGzip(Feed& feed) {
+    const int corrupt = DecodingFailureCode(DecodingFault::Corrupt, FileForm::Gzip);
+    z_stream stream{};
+    if (inflateInit2(&stream, MAX_WBITS + kGzipWindowBits) != Z_OK) return corrupt;
+    const std::unique_ptr<z_stream, InflateEnd> ending(&stream);
+    if (inflated_.empty()) inflated_.resize(kChunkSize);
+    bool inMember = true;
+    bool first = true;
+    for (;;) {
+      if (stream.avail_in == 0) {
+        const void* block = nullptr;
+        const la_ssize_t size = Pull(feed, &block);
+        if (size < 0) return FeedFailure(FileForm::Gzip);
+        if (size == 0) {
+          return inMember ? DecodingFailureCode(DecodingFault::Truncated, FileForm::Gzip) : 0;
+        }
+        // zlib only reads through next_in.
+        stream.next_in = static_cast<Bytef*>(const_cast<void*>(block));
+        stream.avail_in = static_cast<uInt>(size);
+      }
+      if (!inMember) {
+        if (*stream.next_in != kGzipFirstByte) return 0;
+        inflateReset(&stream);
+        inMember = true;
+      }
+      stream.next_out = reinterpret_cast<Bytef*>(inflated_.data());
+      stream.avail_out = static_cast<uInt>(inflated_.size());
+      const int result = inflate(&stream, Z_NO_FLUSH);
+      const std::string_view bytes(inflated_.data(), inflated_.size() - stream.avail_out);
+      if (first && !bytes.empty()) {
+        first = false;
+        if (const int code = InnerFormFailure(bytes); code != 0) return code;
+      }
+      if (!bytes.empty() && !Give(bytes)) return 0;
+      if (result == Z_STREAM_END) {
+        inMember = false;
+      } else if (result != Z_OK && result != Z_BUF_ERROR) {
+        return corrupt;
+      }
     }
   }
 
@@ -316,6 +388,8 @@ class Decoded final : public ByteSource {
   int rawFailure_ = 0;
   std::optional<DecodingFault> memberFault_;
   std::vector<char> filling_;
+  // What zlib inflates a gzip stream into.
+  std::vector<char> inflated_;
   bool stopped_ = false;
 
   // Shared, under mutex_.

@@ -12,14 +12,17 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOwnOptions = {{kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 4> kOwnOptions = {
+    {kWindowOption, kJobsOption, kProgressOption, kQuietOption}};
 const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 // Replays every game of the file, every ply of each.
 class CheckCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "check"; }
-  std::string_view Synopsis() const override { return "FILE [--window] [--jobs N] [CRITERIA]"; }
+  std::string_view Synopsis() const override {
+    return "FILE [--window] [--jobs N] [--progress | --quiet] [CRITERIA]";
+  }
   std::string_view Summary() const override {
     return "Replays every game of FILE (- for standard input), every ply of each, names each "
            "game that cannot be replayed and sums up the positions in a signature. With "
@@ -38,7 +41,8 @@ class CheckCommand final : public ParsedCommand {
     if (!selection.Read(arguments, problem)) return UsageError(err, problem);
     options.choice = selection.Choice();
     // Bad games go to standard output, beside the summary.
-    return RunCollection(arguments.positionals[0], options, {&out, true, {}}, out, err);
+    return RunCollection(arguments.positionals[0], options,
+                         {&out, true, {}, ReadProgressMode(arguments)}, out, err);
   }
 };
 

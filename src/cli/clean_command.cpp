@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOwnOptions = {{{"-o", true}, kJobsOption}};
+constexpr std::array<OptionRule, 4> kOwnOptions = {
+    {{"-o", true}, kJobsOption, kProgressOption, kQuietOption}};
 const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 // A copy of the file that the program opens: annotations out, and only the
@@ -26,7 +28,9 @@ class CleanCommand final : public ParsedCommand {
   explicit CleanCommand(TextFileMaker makeFile) : makeFile_(std::move(makeFile)) {}
 
   std::string_view Name() const override { return "clean"; }
-  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N] [CRITERIA]"; }
+  std::string_view Synopsis() const override {
+    return "FILE -o OUT.pgn [--jobs N] [--progress | --quiet] [CRITERIA]";
+  }
   std::string_view Summary() const override {
     return "Writes to OUT the games of FILE (- for standard input) without comments, "
            "variations, annotation glyphs and resumed move numbers, leaving out each game "
@@ -59,8 +63,11 @@ class CleanCommand final : public ParsedCommand {
     const auto check = [&err, &output](IOResult written) {
       CheckWrittenOrHalt(err, output, written);
     };
-    const CleaningOutcome outcome =
-        CleanCollection(input, replacement.File(), Report(err), jobs, selection.Choice());
+    std::optional<ProgressLine> progress(std::in_place, ReadProgressMode(arguments));
+    const CleaningOutcome outcome = CleanCollection(
+        input, replacement.File(), Report(err, *progress), jobs, selection.Choice());
+    // The line goes before the closing lines.
+    progress.reset();
     check(replacement.CheckWritten(replacement.File().Failure()));
     if (!outcome.read || outcome.readFailure != 0) {
       replacement.Discard();
@@ -80,12 +87,17 @@ class CleanCommand final : public ParsedCommand {
   }
 
  private:
-  static CleaningReport Report(std::ostream& err) {
+  static CleaningReport Report(std::ostream& err, ProgressLine& progress) {
     CleaningReport report;
-    report.dropped = [&err](const DroppedGame& game) {
+    report.dropped = [&err, &progress](const DroppedGame& game) {
+      const ProgressLine::Held held(&progress, err);
       err << "game " << game.gameNumber << ": " << DroppedGameText(game) << '\n';
     };
-    report.notice = [&err](const ReaderNotice& notice) { WriteNotice(err, notice); };
+    report.notice = [&err, &progress](const ReaderNotice& notice) {
+      const ProgressLine::Held held(&progress, err);
+      WriteNotice(err, notice);
+    };
+    report.counts = progress.Counts();
     return report;
   }
 

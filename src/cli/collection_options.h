@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/progress_line.h"
 #include "collection/collection_check.h"
 #include "collection/reader_notice.h"
 #include "text/text_file.h"
@@ -70,16 +71,23 @@ class OutputWatch {
 
 // What a run over a collection tells: position lines on out as they are
 // made, bad games on the stream given for them, the reader's notices on err.
+// Each goes past the progress line, when there is one.
 class CollectionOutput final : public CheckListener {
  public:
-  CollectionOutput(std::ostream& out, std::ostream& badGames, std::ostream& err)
-      : out_(out), badGames_(badGames), err_(err), watch_(out) {}
-  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
+  CollectionOutput(std::ostream& out, std::ostream& badGames, std::ostream& err,
+                   ProgressLine* progress = nullptr)
+      : out_(out), badGames_(badGames), err_(err), watch_(out), progress_(progress) {}
+  void Notice(const ReaderNotice& notice) override {
+    const ProgressLine::Held held(progress_, err_);
+    WriteNotice(err_, notice);
+  }
   void BadGame(std::int64_t number, std::string_view message) override {
+    const ProgressLine::Held held(progress_, badGames_);
     badGames_ << "game " << number << ": " << message << '\n';
     watch_.AfterWrite();
   }
   void PositionLines(std::string_view lines) override {
+    const ProgressLine::Held held(progress_, out_);
     out_.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     watch_.AfterWrite();
   }
@@ -90,6 +98,7 @@ class CollectionOutput final : public CheckListener {
   std::ostream& badGames_;
   std::ostream& err_;
   OutputWatch watch_;
+  ProgressLine* const progress_;
 };
 
 }  // namespace zorvex::cli

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "cli/collection_options.h"
 #include "cli/command.h"
@@ -25,11 +27,23 @@ void WriteSummary(std::ostream& out, const CollectionCheck& check) {
 
 int RunCollection(const std::string& fileName, const CheckOptions& options,
                   const CollectionRunOutput& output, std::ostream& out, std::ostream& err) {
-  const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, err);
-  if (!file) return kStatusFailed;
-  CollectionOutput lines(out, *output.badGames, err);
-  const CollectionCheck check = CheckCollection(*file, options, lines, output.makeWriter);
+  std::optional<ProgressLine> progress(std::in_place, output.progress);
+  // An open that waits for a pipe may outlast the first draw: what it says
+  // goes out once the line has gone.
+  std::ostringstream opening;
+  const std::unique_ptr<TextFile> file = OpenGamesOrSay(fileName, opening);
+  if (!file) {
+    progress.reset();
+    err << opening.str();
+    return kStatusFailed;
+  }
+  CollectionOutput lines(out, *output.badGames, err, &*progress);
+  CheckOptions counted = options;
+  counted.counts = progress->Counts();
+  const CollectionCheck check = CheckCollection(*file, counted, lines, output.makeWriter);
   CloseGames(*file);
+  // The line goes before the closing lines; nothing writes past it now.
+  progress.reset();
   if (output.summary && check.games > 0) WriteSummary(out, check);
   // What was written is flushed, and a failed write named, before any
   // closing message.

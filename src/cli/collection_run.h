@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/progress_line.h"
 #include "collection/collection_check.h"
 
 namespace zorvex::cli {
@@ -18,6 +19,8 @@ struct CollectionRunOutput {
   bool summary = false;
   // Makes the writers of the positions' lines, when they are written.
   PositionWriterMaker makeWriter;
+  // Whether the progress line is shown on standard error.
+  ProgressMode progress = ProgressMode::Auto;
 };
 
 // Replays the games of the file; the position lines and the summary go to

@@ -20,7 +20,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 3> kOwnOptions = {{{"--game", true}, kWindowOption, kJobsOption}};
+constexpr std::array<OptionRule, 5> kOwnOptions = {
+    {{"--game", true}, kWindowOption, kJobsOption, kProgressOption, kQuietOption}};
 const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 template <class Number>
@@ -70,7 +71,7 @@ class PositionsCommand final : public ParsedCommand {
  public:
   std::string_view Name() const override { return "positions"; }
   std::string_view Synopsis() const override {
-    return "FILE [--game N] [--window] [--jobs N] [CRITERIA]";
+    return "FILE [--game N] [--window] [--jobs N] [--progress | --quiet] [CRITERIA]";
   }
   std::string_view Summary() const override {
     return "Writes every replayed position of FILE (- for standard input) or of game N: game, "
@@ -99,7 +100,8 @@ class PositionsCommand final : public ParsedCommand {
     const PositionWriterMaker makeWriter = [] {
       return std::unique_ptr<PositionWriter>(std::make_unique<PositionLine>());
     };
-    return RunCollection(arguments.positionals[0], options, {&err, false, makeWriter}, out, err);
+    return RunCollection(arguments.positionals[0], options,
+                         {&err, false, makeWriter, ReadProgressMode(arguments)}, out, err);
   }
 
  private:

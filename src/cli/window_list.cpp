@@ -118,6 +118,7 @@ void OpenAsWindow(const std::string& fileName, const ListSettings& settings,
   ui::OpenFile(state, windowing,
                [](const std::string& name, GameList& list, ui::Windowing& window) {
                  ui::LoadGamesNamed(name, FileNaming::CommandLine, list, window);
+                 return true;
                });
 }
 

@@ -140,6 +140,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
                                              makeWriter ? kHeldWithLines : kHeldWithValues),
                 options.onlyGame),
         listener_(listener),
+        counts_(options.counts),
         writing_(static_cast<bool>(makeWriter)),
         choice_(options.choice) {
     FillKeyWeights(weights_);
@@ -167,12 +168,19 @@ class CheckStages final : public BatchStages<CheckBatch> {
 
   bool Deliver(CheckBatch& batch) override {
     reader_.Number(batch.read);
-    if (choice_ != nullptr) return DeliverChosen(batch);
+    if (choice_ != nullptr) {
+      const std::int64_t games = check_.games;
+      const std::int64_t plies = check_.plies;
+      const bool more = DeliverChosen(batch);
+      if (counts_ != nullptr) counts_->Add(check_.games - games, check_.plies - plies);
+      return more;
+    }
     for (const std::uint32_t value : batch.values)
       check_.signature = Fnv1aAdd(check_.signature, value);
     check_.games += batch.games;
     check_.plies += batch.plies;
     check_.bad += static_cast<std::int64_t>(batch.bad.size());
+    if (counts_ != nullptr) counts_->Add(batch.games, batch.plies);
     if (!batch.lines.empty()) listener_.PositionLines(batch.lines);
     std::size_t nextBad = 0;
     batch.read.InFileOrder([this](const ReaderNotice& notice) { listener_.Notice(notice); },
@@ -240,6 +248,7 @@ class CheckStages final : public BatchStages<CheckBatch> {
 
   BatchReader reader_;
   CheckListener& listener_;
+  RunCounts* const counts_;
   const bool writing_;
   KeyWeights weights_;
   std::vector<std::unique_ptr<CheckWorker>> workers_;

@@ -16,6 +16,7 @@
 #include "chess/board_snapshot.h"
 #include "collection/collection_reading.h"
 #include "collection/game_choice.h"
+#include "collection/run_counts.h"
 #include "colours/position_colour.h"
 #include "pgn/replay.h"
 #include "text/text_file.h"
@@ -43,6 +44,8 @@ struct CheckOptions {
   // Whether the positions are summed up in the signature; a run that shows
   // none leaves it 0 and saves the one thread's fold of every position.
   bool signature = true;
+  // When set, the games and plies handed over are counted there as they go.
+  RunCounts* counts = nullptr;
 };
 
 // Takes what the check finds, in file order, on one thread at a time (not

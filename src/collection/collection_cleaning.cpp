@@ -84,6 +84,9 @@ class CleanStages final : public BatchStages<CleanBatch> {
     // The texts of the kept games lie one after another, in file order.
     // A failed write is kept by the output file; the run stops there.
     const bool written = batch.texts.empty() || output_.Write(batch.texts).Ok();
+    if (report_.counts != nullptr) {
+      report_.counts->Add(static_cast<std::int64_t>(batch.read.games.size()), 0);
+    }
     batch.read.InFileOrder(
         [this](const ReaderNotice& notice) {
           if (report_.notice) report_.notice(notice);

@@ -18,6 +18,7 @@
 
 #include "collection/game_choice.h"
 #include "collection/reader_notice.h"
+#include "collection/run_counts.h"
 #include "pgn/game_cleaning.h"
 #include "text/text_file.h"
 
@@ -47,6 +48,8 @@ struct CleaningReport {
   std::function<void(const DroppedGame&)> dropped;
   // The reader's notices about the file itself: text that holds no game.
   std::function<void(const ReaderNotice&)> notice;
+  // When set, the games handed over are counted there as they go.
+  RunCounts* counts = nullptr;
 };
 
 struct CleaningOutcome {

@@ -1,6 +1,9 @@
 #include "text/text_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -33,6 +36,11 @@ InputDecoder& Decoder() {
   return decoder;
 }
 
+std::atomic<InputWatch*>& Watch() {
+  static std::atomic<InputWatch*> watch{nullptr};
+  return watch;
+}
+
 bool StartsWith(std::string_view bytes, std::string_view magic) {
   return bytes.substr(0, magic.size()) == magic;
 }
@@ -42,7 +50,7 @@ using namespace std::string_view_literals;
 // A file's bytes: first those already looked at, then the rest of the file.
 class FileBytes final : public ByteSource {
  public:
-  explicit FileBytes(std::FILE* file) : file_(file) {}
+  FileBytes(std::FILE* file, InputWatch* watch) : file_(file), watch_(watch) {}
 
   void GiveFirst(std::string head, bool ended) {
     head_ = std::move(head);
@@ -56,7 +64,9 @@ class FileBytes final : public ByteSource {
     given_ += count;
     if (count < size && !ended_) {
       errno = 0;
-      count += std::fread(buffer + count, 1, size - count, file_);
+      const std::size_t read = std::fread(buffer + count, 1, size - count, file_);
+      count += read;
+      if (watch_ != nullptr) watch_->Read(read);
       if (std::ferror(file_)) {
         ended_ = true;
         ended = true;
@@ -70,6 +80,7 @@ class FileBytes final : public ByteSource {
 
  private:
   std::FILE* const file_;
+  InputWatch* const watch_;
   std::string head_;
   std::size_t given_ = 0;
   bool ended_ = false;
@@ -192,6 +203,8 @@ std::string DecodingFailureMessage(int code, std::string_view name, bool atOpen)
 
 void SetInputDecoder(InputDecoder decoder) { Decoder() = std::move(decoder); }
 
+void SetInputWatch(InputWatch* watch) { Watch().store(watch); }
+
 IOResult TextFile::OpenForReading(std::string_view name) { return OpenAs(Mode::Reading, name); }
 
 IOResult TextFile::CreateForWriting(std::string_view name) { return OpenAs(Mode::Writing, name); }
@@ -313,7 +326,13 @@ int DiskTextFile::DoOpenForReading(const std::string& name, bool& empty) {
     file_ = nullptr;
     return code;
   };
-  auto bytes = std::make_unique<FileBytes>(file_);
+  watch_ = bytes_ == Bytes::Decoded ? Watch().load() : nullptr;
+  if (watch_ != nullptr) {
+    struct stat status {};
+    const bool sized = fstat(fileno(file_), &status) == 0 && S_ISREG(status.st_mode);
+    watch_->Opened(sized ? static_cast<std::int64_t>(status.st_size) : -1);
+  }
+  auto bytes = std::make_unique<FileBytes>(file_, watch_);
   const InputDecoder& decoder = Decoder();
   if (decoder && bytes_ == Bytes::Decoded) {
     std::string head(kFormProbeSize, '\0');
@@ -350,6 +369,7 @@ int DiskTextFile::DoCreateForWriting(const std::string& name) {
 
 int DiskTextFile::DoClose() {
   input_.reset();
+  watch_ = nullptr;
   errno = 0;
   const int result = file_ == stdin ? 0 : std::fclose(file_);
   file_ = nullptr;
@@ -359,6 +379,12 @@ int DiskTextFile::DoClose() {
 
 int DiskTextFile::FillBlock() {
   if (pos_ < end_ || textEnded_) return 0;
+  if (watch_ != nullptr && watch_->Stopped()) {
+    pos_ = end_ = 0;
+    crHeld_ = false;
+    textEnded_ = true;
+    return kIOReadStopped;
+  }
   char* const block = block_.get();
   const std::size_t held = crHeld_ ? 1 : 0;
   if (crHeld_) block[0] = '\r';
@@ -487,6 +513,8 @@ std::string IOFailureReason(int code) {
       return "file not open for input";
     case kIONotOpenForOutput:
       return "file not open for output";
+    case kIOReadStopped:
+      return "stopped";
     default:
       if (IsDecodingFailure(code)) return DecodingReason(code);
       return std::strerror(code);

@@ -12,6 +12,7 @@
 // A Ctrl-Z (0x1A) ends the text: nothing after it is ever read.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ inline constexpr int kIOWriteFault = 101;
 inline constexpr int kIOFileNotOpen = 103;
 inline constexpr int kIONotOpenForInput = 104;
 inline constexpr int kIONotOpenForOutput = 105;
+// The reading was stopped by the program (its user cancelled it).
+inline constexpr int kIOReadStopped = 106;
 
 inline constexpr char kCtrlZ = '\x1A';
 
@@ -108,6 +111,28 @@ using InputDecoder = std::function<std::unique_ptr<ByteSource>(
 // as its decoder gives it. Without a decoder, and for plain files, the bytes
 // are the text. A program sets it once, before its first file is opened.
 void SetInputDecoder(InputDecoder decoder);
+
+// Follows the reading of game files, for a view of its progress and a way
+// to stop it. Called from whichever thread reads (a decoder's own too).
+class InputWatch {
+ public:
+  // A game file was opened for reading: `size` bytes long, or -1 when that
+  // is not known (a pipe).
+  virtual void Opened(std::int64_t size) = 0;
+  // `count` more of its bytes were read: as stored, compressed for a
+  // compressed file.
+  virtual void Read(std::size_t count) = 0;
+  // Whether the reading is to stop: the next block of its text then fails
+  // with kIOReadStopped, and the text ends there.
+  virtual bool Stopped() = 0;
+
+ protected:
+  ~InputWatch() = default;
+};
+
+// The watch of every game file opened for reading (through the input
+// decoder's path) from now on; null for none. It must outlive those files.
+void SetInputWatch(InputWatch* watch);
 
 class TextFile {
  public:
@@ -258,6 +283,8 @@ class DiskTextFile final : public TextFile {
   const Source source_;
   const Bytes bytes_;
   std::FILE* file_ = nullptr;
+  // The watch of this reading, or null.
+  InputWatch* watch_ = nullptr;
   // Where the blocks come from while reading: the file's own bytes, or
   // its decoder reading them.
   std::unique_ptr<ByteSource> input_;

@@ -58,14 +58,17 @@ std::int64_t CleanedCopy::LeftOutCount() const {
   return std::accumulate(leftOut.begin(), leftOut.end(), std::int64_t{0});
 }
 
-CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName) {
+CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName,
+                             RunCounts* counts) {
   CleanedCopy copy;
   DiskTextFile output;
   copy.writeFailure = output.CreateForWriting(copyName).Code();
   if (copy.writeFailure != 0) return copy;
   // Always the file of that name, never the standard input.
   const std::string input = fileName == kStandardInputName ? "./" + fileName : fileName;
-  const CleaningOutcome outcome = CleanCollection(input, output, ReportInto(copy), Cores());
+  CleaningReport report = ReportInto(copy);
+  report.counts = counts;
+  const CleaningOutcome outcome = CleanCollection(input, output, report, Cores());
   // The first failed write, else a failure of the close.
   copy.writeFailure = output.Close().Code();
   copy.read = outcome.read;

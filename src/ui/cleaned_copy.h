@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "collection/run_counts.h"
+
 namespace zorvex::ui {
 
 enum class LeftOutReason : std::uint8_t {
@@ -56,11 +58,13 @@ struct CleanedCopy {
 };
 
 // Writes the copy of fileName (a file: "-" too is a name) to copyName, which
-// it creates; the file itself is only read.
-using CopyCleaner =
-    std::function<CleanedCopy(const std::string& fileName, const std::string& copyName)>;
+// it creates; the file itself is only read. The games are counted into
+// `counts` as they go, when it is given.
+using CopyCleaner = std::function<CleanedCopy(const std::string& fileName,
+                                              const std::string& copyName, RunCounts* counts)>;
 
 // The cleaning of a whole game file, on every core the machine has.
-CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName);
+CleanedCopy WriteCleanedCopy(const std::string& fileName, const std::string& copyName,
+                             RunCounts* counts);
 
 }  // namespace zorvex::ui

@@ -92,9 +92,24 @@ std::vector<std::string> LeftOutNotice(const std::string& fileName, const Cleane
 }
 
 bool MakeCleanedCopy(const std::string& fileName, const std::string& copyName, Windowing& windowing,
-                     const CopyCleaner& clean, std::string& failure) {
+                     const CopyCleaner& clean, std::string& failure,
+                     std::chrono::milliseconds delay) {
+  failure.clear();
   const Cursor before = windowing.SetCursor(Cursor::Wait);
-  const CleanedCopy copy = clean(fileName, copyName);
+  CleanedCopy copy;
+  {
+    LoadProgress progress(windowing,
+                          "Cleaning " + std::filesystem::path(fileName).filename().string(), delay);
+    // The cleaning runs on threads of its own, the window's thread showing
+    // its progress meanwhile.
+    progress.Run([&] { copy = clean(fileName, copyName, &progress.Counts()); });
+    if (progress.Cancelled()) {
+      std::error_code ignored;
+      std::filesystem::remove(copyName, ignored);
+      windowing.SetCursor(before);
+      return false;
+    }
+  }
   windowing.SetCursor(before);
   if (copy.writeFailure != 0) {
     failure = CannotWriteToFolder(FolderOf(copyName), IOFailureReason(copy.writeFailure));
@@ -107,11 +122,13 @@ bool MakeCleanedCopy(const std::string& fileName, const std::string& copyName, W
   return failure.empty();
 }
 
-void PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
-                        Windowing& windowing, const CopyCleaner& clean) {
-  if (std::string failure; !MakeCleanedCopy(fileName, copyName, windowing, clean, failure)) {
-    EndWithOpenError(windowing, failure);
-  }
+bool PrepareCleanedCopy(const std::string& fileName, const std::string& copyName,
+                        Windowing& windowing, const CopyCleaner& clean,
+                        std::chrono::milliseconds delay) {
+  std::string failure;
+  if (MakeCleanedCopy(fileName, copyName, windowing, clean, failure, delay)) return true;
+  if (!failure.empty()) EndWithOpenError(windowing, failure);
+  return false;
 }
 
 void EndWithOpenError(Windowing& windowing, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 
 #include "text/file_replacement.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGHUP, SIGINT};
 
 bool installed = false;
+std::atomic<SignalStep> firstStep{nullptr};
 
 void OnSignal(int signal) {
+  if (const SignalStep step = firstStep.load(); step != nullptr) step();
   RemoveUnfinishedFiles();
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -41,5 +44,7 @@ void RemoveUnfinishedFilesAtEnd() {
   }
   std::atexit(AtExit);
 }
+
+void AtEndingSignal(SignalStep step) { firstStep.store(step); }
 
 }  // namespace zorvex::ui

@@ -10,4 +10,9 @@ namespace zorvex::ui {
 // Installs the handlers once; later calls do nothing.
 void RemoveUnfinishedFilesAtEnd();
 
+// A step that such a signal takes first, before the files go: one that only
+// calls what a signal handler may (write, say). A later call replaces it.
+using SignalStep = void (*)() noexcept;
+void AtEndingSignal(SignalStep step);
+
 }  // namespace zorvex::ui

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -51,6 +53,20 @@ void DeriveGridMeasures(ListState& state) {
       static_cast<std::int16_t>(std::min(kGridHeight / state.cellWidth, int{state.count}));
 }
 
+// Loads the list as LoadGamesNamed does. Once the reading has ended,
+// `stopped` is asked whether it was stopped; false then, and nothing shown.
+bool LoadGamesUnless(const std::string& fileName, FileNaming naming, GameList& list,
+                     ListWindow& window, const std::function<bool()>& stopped) {
+  std::string message;
+  const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
+  const bool loaded = LoadList(fileName, list, ShowNotice, countdown, message, naming);
+  if (stopped()) return false;
+  if (!loaded) EndWithLoadError(window, message);
+  RenumberOrderBars(list);
+  DeriveGridMeasures(list.state);
+  return true;
+}
+
 }  // namespace
 
 void EndWithLoadError(ListWindow& window, const std::string& text) {
@@ -64,13 +80,31 @@ void LoadGames(const std::string& fileName, GameList& list, ListWindow& window) 
 
 void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& list,
                     ListWindow& window) {
-  std::string message;
-  const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
-  if (!LoadList(fileName, list, ShowNotice, countdown, message, naming)) {
-    EndWithLoadError(window, message);
+  LoadGamesUnless(fileName, naming, list, window, [] { return false; });
+}
+
+bool LoadGamesUnlessCancelled(const std::string& fileName, GameList& list, Windowing& windowing) {
+  return LoadGamesWithProgress(fileName, list, windowing, kProgressDelay);
+}
+
+bool LoadGamesWithProgress(const std::string& fileName, GameList& list, Windowing& windowing,
+                           std::chrono::milliseconds delay) {
+  GameList loaded;
+  loaded.state = list.state;
+  loaded.weights = std::move(list.weights);
+  LoadProgress progress(windowing, "Opening " + std::filesystem::path(fileName).filename().string(),
+                        delay);
+  // The dialog goes before an error box.
+  const bool done = LoadGamesUnless(fileName, FileNaming::Path, loaded, windowing, [&progress] {
+    progress.Close();
+    return progress.Cancelled();
+  });
+  if (!done) {
+    list.weights = std::move(loaded.weights);
+    return false;
   }
-  RenumberOrderBars(list);
-  DeriveGridMeasures(list.state);
+  list = std::move(loaded);
+  return true;
 }
 
 bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,

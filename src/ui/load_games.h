@@ -3,12 +3,15 @@
 // console, a countdown while the listed games are replayed, and the grid
 // measures derived from the sort range.
 
+#include <chrono>
 #include <string>
 
 #include "gamelist/game_list.h"
 #include "gamelist/list_loading.h"
 #include "gamelist/list_window.h"
 #include "selection/criteria.h"
+#include "ui/load_progress.h"
+#include "ui/windowing.h"
 
 namespace zorvex::ui {
 
@@ -23,6 +26,15 @@ void LoadGames(const std::string& fileName, GameList& list, ListWindow& window);
 // "-" reads the standard input.
 void LoadGamesNamed(const std::string& fileName, FileNaming naming, GameList& list,
                     ListWindow& window);
+
+// LoadGames for the window, which the user may stop: the file is read into a
+// list of its own, under a progress dialog once the reading has gone on for
+// half a second, and takes the place of the list's only when it has been
+// loaded. False when the user pressed Cancel: the list is then as it was.
+bool LoadGamesUnlessCancelled(const std::string& fileName, GameList& list, Windowing& windowing);
+// The same with the dialog after `delay`.
+bool LoadGamesWithProgress(const std::string& fileName, GameList& list, Windowing& windowing,
+                           std::chrono::milliseconds delay);
 
 // How a failed load ends the program: the text in a message box captioned
 // "Error", then the halt with 999.

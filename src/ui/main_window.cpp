@@ -179,10 +179,14 @@ void MainWindow::Open() {
   if (windowing_.RunOpenDialog(state_.openFileName)) OpenChosen();
 }
 
-// A file that cannot be loaded ends the program inside OpenFile, so only
-// files that opened are remembered.
+// A file that cannot be loaded ends the program inside OpenFile, and one the
+// user stopped loading is not shown, so only files that opened are
+// remembered.
 void MainWindow::OpenChosen() {
-  OpenFile(state_, windowing_, load_);
+  if (!OpenFile(state_, windowing_, load_)) {
+    privateOpen_ = false;
+    return;
+  }
   if (board_) board_->Forget();
   if (std::exchange(privateOpen_, false) || !memory_.InUse()) return;
   memory_.NoteOpened(state_.openFileName);
@@ -226,7 +230,8 @@ void MainWindow::OpenSelectionDialog() {
   if (request.clean && makeCleanedCopy_) {
     std::string failure;
     if (!makeCleanedCopy_(request.fileName, fileName, failure)) {
-      windowing_.ShowMessage(failure, "Error", MessageButtons::Ok);
+      // No text: the user stopped the cleaning.
+      if (!failure.empty()) windowing_.ShowMessage(failure, "Error", MessageButtons::Ok);
       return;
     }
   }

@@ -33,7 +33,7 @@ class MainWindow final : public WindowEvents {
  public:
   // `load` fills the list from a file: the program's loader unless a test
   // brings its own.
-  explicit MainWindow(Windowing& windowing, GameLoader load = LoadGames);
+  explicit MainWindow(Windowing& windowing, GameLoader load = LoadGamesUnlessCancelled);
 
   void Command(std::int16_t id) override;
   // "Games through this position" once a cell that holds a position has

@@ -27,14 +27,18 @@ void ShowLoadedList(MainWindowState& state, Windowing& windowing) {
 
 }  // namespace
 
-void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load) {
+bool OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load) {
   // Kept apart from savedCursor, which a pending zoom still needs.
   const Cursor before = windowing.SetCursor(Cursor::Wait);
+  if (!load(state.openFileName, state.list, windowing)) {
+    windowing.SetCursor(before);
+    return false;
+  }
   MarkOpened(state);
-  load(state.openFileName, state.list, windowing);
   state.shownFile = state.openFileName;
   ShowLoadedList(state, windowing);
   windowing.SetCursor(before);
+  return true;
 }
 
 bool OpenSelection(MainWindowState& state, Windowing& windowing, const SelectionLoader& load) {

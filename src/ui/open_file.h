@@ -13,14 +13,16 @@
 namespace zorvex::ui {
 
 // Fills the list from the named file and derives its grid measures; a file
-// that cannot be loaded ends the program inside it.
+// that cannot be loaded ends the program inside it. False when the user
+// stopped the load: the list is then as it was.
 using GameLoader =
-    std::function<void(const std::string& fileName, GameList& list, Windowing& windowing)>;
+    std::function<bool(const std::string& fileName, GameList& list, Windowing& windowing)>;
 
-// Loads openFileName under the wait cursor. Leaves zoom and the current game,
-// needs a new save name, and sorts with the channel mode of the present
+// Loads openFileName under the wait cursor; a load the user stopped leaves
+// the window as it was, and the answer is false. Leaves zoom and the current
+// game, needs a new save name, and sorts with the channel mode of the present
 // colour filters. A pending zoom survives, and with it the cursor it restores.
-void OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load);
+bool OpenFile(MainWindowState& state, Windowing& windowing, const GameLoader& load);
 
 // Fills the list from a selection of a file; false when it loaded nothing
 // and left the list as it was.

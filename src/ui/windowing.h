@@ -73,6 +73,16 @@ class DialogHandler {
   virtual void ButtonPressed(std::int16_t, DialogControls&) {}
 };
 
+// The dialog of a long piece of work: its figures, a bar, and Cancel. It
+// closes when destroyed.
+class ProgressDialog {
+ public:
+  virtual ~ProgressDialog() = default;
+  // Shows the figures and the share done (0..100, or -1 when not known),
+  // and handles the user's input meanwhile. False once Cancel was pressed.
+  virtual bool Update(std::string_view text, int percent) = 0;
+};
+
 // Also what the game list needs from the window: its message boxes and the
 // countdown's text while a file loads.
 class Windowing : public ListWindow {
@@ -103,6 +113,12 @@ class Windowing : public ListWindow {
   // own items; recent file i chooses the command kRecentFileCommand + i
   // (window_memory.h). An empty list shows none.
   virtual void ShowRecentFiles(const std::vector<std::string>& /*files*/) {}
+  // Opens the dialog of a long piece of work, captioned `caption`, in front
+  // of the window until it is destroyed; null where there is none to show.
+  virtual std::unique_ptr<ProgressDialog> OpenProgress(std::string_view caption) {
+    static_cast<void>(caption);
+    return nullptr;
+  }
 };
 
 }  // namespace zorvex::ui

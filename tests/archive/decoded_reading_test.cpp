@@ -130,11 +130,10 @@ TEST_F(DecodedReading, DamageIsToldAfterTheTextBeforeIt) {
   const struct Case {
     const char* tool;
     FileForm form;
-    bool corruptionSeen;  // gzip's check sums are not looked at by the library
-  } cases[] = {{"gzip", FileForm::Gzip, false},
-               {"bzip2", FileForm::Bzip2, true},
-               {"xz", FileForm::Xz, true},
-               {"zstd", FileForm::Zstd, true}};
+  } cases[] = {{"gzip", FileForm::Gzip},
+               {"bzip2", FileForm::Bzip2},
+               {"xz", FileForm::Xz},
+               {"zstd", FileForm::Zstd}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tool);
     const std::string packed = folder_.Path(std::string("games.") + c.tool);
@@ -150,7 +149,6 @@ TEST_F(DecodedReading, DamageIsToldAfterTheTextBeforeIt) {
     EXPECT_EQ(DecodingFailureMessage(truncated.failure, "cut", false),
               std::string("Cannot read all of cut: truncated ") + c.tool + " data");
 
-    if (!c.corruptionSeen) continue;
     std::string damaged = bytes;
     for (std::size_t at = damaged.size() / 2; at < damaged.size() / 2 + 64; ++at)
       damaged[at] ^= 0x5a;
@@ -158,6 +156,59 @@ TEST_F(DecodedReading, DamageIsToldAfterTheTextBeforeIt) {
     const Reading corrupt = ReadAll(cut);
     EXPECT_EQ(corrupt.failure, DecodingFailureCode(DecodingFault::Corrupt, c.form));
   }
+}
+
+// A gzip member ends in the CRC-32 and the size of its text: a damage that
+// still inflates, or a trailer that does not match, is found there.
+TEST_F(DecodedReading, EveryGzipMemberIsCheckedAgainstItsTrailer) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "[Event \"" + std::to_string(i) + "\"]\n\n1.e4 *\n\n";
+  const std::string plain = folder_.Path("games.pgn");
+  WriteBytes(plain, text);
+  const std::string gz = folder_.Path("games.pgn.gz");
+  ASSERT_TRUE(Compress("gzip", plain, gz));
+  const std::string bytes = ReadBytes(gz);
+  ASSERT_GT(bytes.size(), 100u);
+  // Two members, as `cat a.gz b.gz` makes them, read as one text.
+  const std::string two = folder_.Path("two.pgn.gz");
+  WriteBytes(two, bytes + bytes);
+  const Reading both = ReadAll(two);
+  EXPECT_EQ(both.failure, 0);
+  const std::string twice = folder_.Path("twice.pgn");
+  WriteBytes(twice, text + text);
+  EXPECT_EQ(both.lines, ReadAll(twice).lines);
+
+  const auto flipped = [](std::string damaged, std::size_t at) {
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+    return damaged;
+  };
+  const std::size_t trailer = bytes.size() - 8;
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    DecodingFault fault;
+  } cases[] = {
+      {"a byte of the deflate data", flipped(bytes, bytes.size() / 2), DecodingFault::Corrupt},
+      {"the CRC-32", flipped(bytes, trailer), DecodingFault::Corrupt},
+      {"the size", flipped(bytes, trailer + 4), DecodingFault::Corrupt},
+      {"the second member's CRC-32", flipped(bytes + bytes, bytes.size() + trailer),
+       DecodingFault::Corrupt},
+      {"a trailer cut short", bytes.substr(0, bytes.size() - 3), DecodingFault::Truncated},
+      {"no trailer", bytes.substr(0, trailer), DecodingFault::Truncated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string damaged = folder_.Path("damaged.pgn.gz");
+    WriteBytes(damaged, c.bytes);
+    const Reading read = ReadAll(damaged);
+    ASSERT_TRUE(read.opened.Ok());
+    EXPECT_EQ(read.failure, DecodingFailureCode(c.fault, FileForm::Gzip));
+  }
+
+  // Padding after the last member is no member, and is left alone.
+  const std::string padded = folder_.Path("padded.pgn.gz");
+  WriteBytes(padded, bytes + std::string(512, '\0'));
+  EXPECT_EQ(ReadAll(padded).failure, 0);
 }
 
 TEST_F(DecodedReading, WhatCannotBeReadIsNamedAtTheOpen) {

@@ -115,6 +115,18 @@ TEST(CompressedCheck, DamagedAndUnreadFilesAreNamedWithTheirReason) {
   EXPECT_EQ(piped.status, 1);
   EXPECT_THAT(piped.err, EndsWith("\nCannot read all of -: truncated zstd data\n"));
 
+  // A wrong CRC-32 in a gzip trailer, which inflating alone does not see.
+  const std::string gz = folder.Path("games.pgn.gz");
+  ASSERT_TRUE(Compress("gzip", plain, gz));
+  std::string damaged = ReadBytes(gz);
+  damaged[damaged.size() - 8] = static_cast<char>(damaged[damaged.size() - 8] ^ 0x10);
+  const std::string wrong = folder.Path("wrong.pgn.gz");
+  WriteBytes(wrong, damaged);
+  const ProgramRun corrupt = Check(wrong);
+  EXPECT_EQ(corrupt.status, 1);
+  EXPECT_EQ(corrupt.out, Check(plain).out);
+  EXPECT_THAT(corrupt.err, EndsWith("Cannot read all of " + wrong + ": corrupt gzip data\n"));
+
   const std::string notes = folder.Path("notes.txt");
   WriteBytes(notes, "no games\n");
   const std::string noGames = folder.Path("notes.zip");

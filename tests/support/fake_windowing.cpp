@@ -93,7 +93,7 @@ ui::Cursor FakeWindowing::SetCursor(ui::Cursor cursor) {
 
 MessageAnswer FakeWindowing::ShowMessage(std::string_view text, std::string_view caption,
                                          MessageButtons buttons) {
-  messages.push_back({std::string(text), std::string(caption), buttons});
+  messages.push_back({std::string(text), std::string(caption), buttons, progressOpen});
   if (messageAnswers.empty()) return MessageAnswer::Ok;
   const MessageAnswer answer = messageAnswers.front();
   messageAnswers.pop_front();
@@ -136,6 +136,30 @@ std::int16_t FakeWindowing::RunDialog(const resources::DialogTemplate& dialog,
   }
   if (result == resources::kIdOk) handler.TransferOut(controls);
   return result;
+}
+
+namespace {
+
+class FakeProgress final : public ui::ProgressDialog {
+ public:
+  explicit FakeProgress(FakeWindowing& windowing) : windowing_(windowing) {
+    ++windowing_.progressOpen;
+  }
+  ~FakeProgress() override { --windowing_.progressOpen; }
+  bool Update(std::string_view text, int) override {
+    windowing_.progressTexts.emplace_back(text);
+    return !windowing_.cancelProgress;
+  }
+
+ private:
+  FakeWindowing& windowing_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::ProgressDialog> FakeWindowing::OpenProgress(std::string_view caption) {
+  progressCaptions.emplace_back(caption);
+  return std::make_unique<FakeProgress>(*this);
 }
 
 bool FakeWindowing::LeftButtonWaiting() {

@@ -31,6 +31,7 @@ class FakeWindowing final : public ui::Windowing {
   struct Message {
     std::string text, caption;
     MessageButtons buttons;
+    int progressOpen = 0;  // progress dialogs open while it was shown
   };
   // A scripted template dialog: may change controls, then closes with `result`.
   using DialogScript = std::function<std::int16_t(const resources::DialogTemplate&,
@@ -52,6 +53,7 @@ class FakeWindowing final : public ui::Windowing {
   void ShowRecentFiles(const std::vector<std::string>& files) override {
     recentMenus.push_back(files);
   }
+  std::unique_ptr<ui::ProgressDialog> OpenProgress(std::string_view caption) override;
 
   ui::Rgb Pixel(int x, int y) const {
     return canvas_[static_cast<std::size_t>(y * kClientWidth + x)];
@@ -73,12 +75,17 @@ class FakeWindowing final : public ui::Windowing {
   int mostContextsOpen = 0;  // the most contexts ever open at the same time
   int closeRequests = 0;
   std::vector<std::vector<std::string>> recentMenus;  // every list shown
+  // The captions of the progress dialogs opened, and the figures they showed.
+  std::vector<std::string> progressCaptions, progressTexts;
+  int progressOpen = 0;  // progress dialogs open now
 
   // Scripts.
   std::deque<MessageAnswer> messageAnswers;  // default: OK
   std::deque<std::string> openAnswers;       // empty string: cancelled
   std::deque<std::string> saveAnswers;       // empty string: cancelled
   std::deque<DialogScript> dialogScripts;    // default: Cancel
+  // Cancel is pressed on a progress dialog at its first update.
+  bool cancelProgress = false;
   // The first `leftButtonWaitingAfter` queries answer false, the next true.
   int leftButtonWaitingAfter = -1;  // -1: never waiting
 

@@ -48,10 +48,11 @@ class CleanedOpenTest : public ::testing::Test {
   // Prepares the copy; the exit code if the program ended.
   std::optional<int> Prepare(const std::string& fileName, const std::string& copyName) {
     return HaltCodeOf([&] {
-      PrepareCleanedCopy(fileName, copyName, windowing, [&](const auto& file, const auto& copy) {
-        cursorsWhileCleaning.push_back(windowing.CurrentCursor());
-        return WriteCleanedCopy(file, copy);
-      });
+      PrepareCleanedCopy(fileName, copyName, windowing,
+                         [&](const auto& file, const auto& copy, RunCounts* counts) {
+                           cursorsWhileCleaning.push_back(windowing.CurrentCursor());
+                           return WriteCleanedCopy(file, copy, counts);
+                         });
     });
   }
 

@@ -29,6 +29,7 @@ WindowTest::WindowTest()
         list = std::move(next_);
         // The texts the window shows in its information box.
         for (std::int16_t n = 1; n <= kMaxListedGames; ++n) list.games.Add({TextOf(n)});
+        return true;
       }) {}
 
 void WindowTest::Open(GameList list, const std::string& name) {

@@ -9,6 +9,7 @@
 #include "ui/qt/image_context.h"
 #include "ui/qt/input_queue.h"
 #include "ui/qt/program_text.h"
+#include "ui/qt/progress_window.h"
 #include "ui/qt/template_dialog.h"
 #include "ui/window_memory.h"
 
@@ -77,6 +78,10 @@ ui::Cursor QtWindowing::SetCursor(ui::Cursor cursor) {
   cursor_ = cursor;
   frame_.Client().setCursor(ShapeOf(cursor));
   return previous;
+}
+
+std::unique_ptr<ui::ProgressDialog> QtWindowing::OpenProgress(std::string_view caption) {
+  return std::make_unique<ProgressWindow>(frame_, caption, [this] { Uncovered(); });
 }
 
 MessageAnswer QtWindowing::ShowMessage(std::string_view text, std::string_view caption,

@@ -31,6 +31,7 @@ class QtWindowing final : public ui::Windowing {
   bool LeftButtonWaiting() override;
   void CloseMainWindow() override;
   void ShowRecentFiles(const std::vector<std::string>& files) override;
+  std::unique_ptr<ui::ProgressDialog> OpenProgress(std::string_view caption) override;
 
   // The next open dialog is not shown: it answers with this name, as if the
   // user had chosen it (a file named when the program is started).

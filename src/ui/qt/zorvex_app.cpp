@@ -91,8 +91,12 @@ void ZorvexApp::PrepareCleanedCopy() {
   if (!EnsureFolder(message)) ui::EndWithOpenError(windowing_, message);
   startFile_ = folder_.FilePath(CopyName(cleanFile_));
   RemoveAtKill(startFile_, folder_.Path());
-  window_.NextOpenIsPrivate();
-  ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_);
+  // Cancelled, the window opens nothing.
+  if (ui::PrepareCleanedCopy(std::exchange(cleanFile_, {}), startFile_, windowing_, clean_)) {
+    window_.NextOpenIsPrivate();
+  } else {
+    startFile_.clear();
+  }
 }
 
 bool ZorvexApp::EnsureFolder(std::string& message) {

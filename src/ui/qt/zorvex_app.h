@@ -28,7 +28,8 @@ class ZorvexApp {
   static constexpr const char* kName = "Zorvex";
 
   // `load` fills the list from a file; `exit` ends the process.
-  explicit ZorvexApp(ui::GameLoader load = ui::LoadGames, ProcessExit exit = EndProcess);
+  explicit ZorvexApp(ui::GameLoader load = ui::LoadGamesUnlessCancelled,
+                     ProcessExit exit = EndProcess);
   ZorvexApp(const ZorvexApp&) = delete;
   ZorvexApp& operator=(const ZorvexApp&) = delete;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "support/halt_capture.h"
@@ -19,6 +20,13 @@ inline constexpr const char* kThreeGames = ZORVEX_FIXTURES_DIR "/ui/three_games.
 
 class RunningProgramTest : public ::testing::Test {
  protected:
+  // The program with the window's loader, or another.
+  explicit RunningProgramTest(ui::GameLoader load = ui::LoadGamesUnlessCancelled)
+      : app_{std::move(load), [this](int code) {
+               exits_.push_back(code);
+               throw HaltCalled{code};
+             }} {}
+
   // Runs the program; the code it ended with.
   std::optional<int> Run() {
     try {
@@ -35,10 +43,7 @@ class RunningProgramTest : public ::testing::Test {
   }
 
   std::vector<int> exits_;
-  qt::ZorvexApp app_{ui::LoadGames, [this](int code) {
-                       exits_.push_back(code);
-                       throw HaltCalled{code};
-                     }};
+  qt::ZorvexApp app_;
   UiScript script_;
 };
 

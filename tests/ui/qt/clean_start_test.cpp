@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAction>
@@ -19,11 +21,15 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include "resources/menu_resource.h"
 #include "support/qt/clean_start_fixture.h"
+#include "text/text_file.h"
+#include "ui/cleaned_copy.h"
 
 namespace zorvex::qt {
 namespace {
@@ -289,6 +295,52 @@ TEST_F(CleanStartTest, TheDialogsCleanReadingOpensTheCleanedGames) {
   ASSERT_EQ(whileOpen.size(), 2u);
   EXPECT_EQ(fs::path(whileOpen[1]), fs::path(whileOpen[0]) / "1-annotated_games.pgn");
   EXPECT_TRUE(PrivateFiles().empty());
+}
+
+// A cleaning that has begun its copy and goes on until the user stops it
+// (its reading then fails), at most a minute, and then ends as usual.
+ui::CleanedCopy CleaningUntilStopped(const std::string& file, const std::string& copy,
+                                     RunCounts* counts) {
+  std::ofstream(copy) << "[Event \"begun\"]\n";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::chrono::steady_clock::now() < deadline) {
+    DiskTextFile reading;
+    if (reading.OpenForReading(file).Code() == kIOReadStopped) break;
+    static_cast<void>(reading.Close());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ui::WriteCleanedCopy(file, copy, counts);
+}
+
+TEST_F(CleanStartTest, CancelDuringTheCleaningOpensNothingAndLeavesNoCopy) {
+  app_.OpenCleanedAtStart(kAnnotated, CleaningUntilStopped);
+  std::vector<std::string> atCancel;
+  script_
+      .When([] { return VisibleTopLevel<QProgressDialog>() != nullptr; },
+            [&] {
+              QProgressDialog& dialog = *VisibleTopLevel<QProgressDialog>();
+              EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cleaning annotated_games.pgn"));
+              atCancel = PrivateFiles();
+              dialog.findChild<QPushButton*>()->click();
+            })
+      .When(
+          [this] {
+            return VisibleTopLevel<QProgressDialog>() == nullptr && app_.Frame().isVisible() &&
+                   !app_.Frame().Client().PaintPending();
+          },
+          [&] {
+            EXPECT_FALSE(app_.Window().State().fileOpen);
+            EXPECT_EQ(app_.Window().State().list.state.count, 0);
+            // The private folder alone: the copy has gone.
+            EXPECT_EQ(PrivateFiles().size(), 1u);
+            app_.Frame().close();
+          });
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(script_.Done());
+  EXPECT_EQ(atCancel.size(), 2u);  // the private folder and the copy being written
+  EXPECT_TRUE(app_.Console().Window() == nullptr || !app_.Console().Window()->isVisible());
+  EXPECT_TRUE(PrivateFiles().empty());
+  EXPECT_EQ(exits_, std::vector<int>{0});
 }
 
 }  // namespace

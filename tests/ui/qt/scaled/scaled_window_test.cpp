@@ -162,7 +162,7 @@ class ScaledWindowTest : public ::testing::Test {
   // Where the client area starts in the main window, in logical pixels.
   QPoint ClientOrigin() { return View().mapTo(&app_.Frame(), QPoint(0, 0)); }
 
-  ZorvexApp app_{ui::LoadGames, [](int code) { throw HaltCalled{code}; }};
+  ZorvexApp app_{ui::LoadGamesUnlessCancelled, [](int code) { throw HaltCalled{code}; }};
   UiScript script_;
 };
 
