@@ -8,6 +8,7 @@
 #include "cli/collection_options.h"
 #include "cli/commands.h"
 #include "cli/parsed_command.h"
+#include "cli/progress_line.h"
 #include "cli/selection_options.h"
 #include "collection/collection_file.h"
 #include "pgn/game_writer.h"
@@ -18,7 +19,8 @@ namespace zorvex::cli {
 
 namespace {
 
-constexpr std::array<OptionRule, 2> kOwnOptions = {{{"-o", true}, kJobsOption}};
+constexpr std::array<OptionRule, 4> kOwnOptions = {
+    {{"-o", true}, kJobsOption, kProgressOption, kQuietOption}};
 const std::vector<OptionRule> kOptions = WithSelectionOptions(kOwnOptions);
 
 // The chosen games' text goes out in pieces of about this size.
@@ -28,13 +30,17 @@ constexpr std::size_t kWritePiece = std::size_t{1} << 20;
 // the new file or to the standard output; the reader's notices go to err.
 class ChosenGamesOutput final : public SelectionListener {
  public:
-  // One of file and out.
-  ChosenGamesOutput(TextFile* file, std::ostream* out, std::ostream& err)
-      : file_(file), out_(out), err_(err) {
+  // One of file and out. What goes to the terminal clears the progress line
+  // first.
+  ChosenGamesOutput(TextFile* file, std::ostream* out, std::ostream& err, ProgressLine& progress)
+      : file_(file), out_(out), err_(err), progress_(progress) {
     if (out_ != nullptr) watch_.emplace(*out_);
   }
 
-  void Notice(const ReaderNotice& notice) override { WriteNotice(err_, notice); }
+  void Notice(const ReaderNotice& notice) override {
+    const ProgressLine::Held held(&progress_, err_);
+    WriteNotice(err_, notice);
+  }
   void Chosen(std::int64_t, std::string_view text) override {
     if (failed_) return;
     AppendGameText(pending_, text);
@@ -49,6 +55,7 @@ class ChosenGamesOutput final : public SelectionListener {
       if (file_ != nullptr) {
         failed_ = !file_->Write(pending_).Ok();
       } else {
+        const ProgressLine::Held held(&progress_, *out_);
         out_->write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
         watch_->AfterWrite();
         failed_ = !*out_;
@@ -63,6 +70,7 @@ class ChosenGamesOutput final : public SelectionListener {
   TextFile* const file_;
   std::ostream* const out_;
   std::ostream& err_;
+  ProgressLine& progress_;
   std::optional<OutputWatch> watch_;
   std::string pending_;
   bool failed_ = false;
@@ -82,7 +90,9 @@ class SelectCommand final : public ParsedCommand {
       : makeFile_(std::move(makeFile)), summary_(SelectSummary()) {}
 
   std::string_view Name() const override { return "select"; }
-  std::string_view Synopsis() const override { return "FILE -o OUT.pgn [--jobs N] [CRITERIA]"; }
+  std::string_view Synopsis() const override {
+    return "FILE -o OUT.pgn [--jobs N] [--progress | --quiet] [CRITERIA]";
+  }
   std::string_view Summary() const override { return summary_; }
 
  protected:
@@ -110,12 +120,17 @@ class SelectCommand final : public ParsedCommand {
     if (!ReadCriteria(arguments, criteria, problem)) return UsageError(err, problem);
 
     if (toStandardOutput) {
+      // Made before the input is opened, which it watches.
+      std::optional<ProgressLine> progress(std::in_place, ReadProgressMode(arguments));
+      options.counts = progress->Counts();
       const std::unique_ptr<TextFile> file = OpenGamesOrSay(input, err);
       if (!file) return kStatusFailed;
-      ChosenGamesOutput chosen(nullptr, &out, err);
+      ChosenGamesOutput chosen(nullptr, &out, err, *progress);
       const SelectionResult result = SelectGames(*file, criteria, options, chosen);
       CloseGames(*file);
       const bool written = chosen.WritePending();
+      // The line goes before the closing lines.
+      progress.reset();
       if (!chosen.Watch().Done(err) || !written) return kStatusFailed;
       return Summarize(result, input, err);
     }
@@ -127,15 +142,19 @@ class SelectCommand final : public ParsedCommand {
     }
     // Opened once the new file is there, as the opening of the standard
     // input may wait for its first games.
+    std::optional<ProgressLine> progress(std::in_place, ReadProgressMode(arguments));
+    options.counts = progress->Counts();
     const std::unique_ptr<TextFile> file = OpenGamesOrSay(input, err);
     if (!file) {
+      progress.reset();
       replacement.Discard();
       return kStatusFailed;
     }
-    ChosenGamesOutput chosen(&replacement.File(), nullptr, err);
+    ChosenGamesOutput chosen(&replacement.File(), nullptr, err, *progress);
     const SelectionResult result = SelectGames(*file, criteria, options, chosen);
     CloseGames(*file);
     static_cast<void>(chosen.WritePending());
+    progress.reset();
     CheckWrittenOrHalt(err, output, replacement.CheckWritten(replacement.File().Failure()));
     if (result.chosen == 0 || result.readFailure != 0) {
       replacement.Discard();

@@ -34,13 +34,15 @@ class KeepingListener final : public SelectionListener {
 }  // namespace
 
 bool ChooseGames(const std::string& fileName, FileNaming naming, const Criteria& criteria, int jobs,
-                 ChosenGames& chosen, std::string& message) {
+                 ChosenGames& chosen, std::string& message, RunCounts* counts) {
   chosen = ChosenGames{};
   const std::unique_ptr<DiskTextFile> file = GameFileNamed(fileName, naming);
   if (!OpenForGames(*file, fileName, message)) return false;
   KeepingListener listener(chosen);
-  const SelectionResult result =
-      SelectGames(*file, criteria, SelectionRunOptions{ReadingLimits{}, jobs}, listener);
+  SelectionRunOptions options;
+  options.jobs = jobs;
+  options.counts = counts;
+  const SelectionResult result = SelectGames(*file, criteria, options, listener);
   static_cast<void>(file->Close());
   // As a load: a read that failed part way ended the file early, and
   // compressed data that breaks off is damage of which nothing is kept.
@@ -49,11 +51,11 @@ bool ChooseGames(const std::string& fileName, FileNaming naming, const Criteria&
     message = DecodingFailureMessage(result.readFailure, fileName, false);
     return false;
   }
-  SelectionCounts& counts = chosen.counts;
-  counts.chosen = result.chosen;
-  counts.skipped = result.chosen > 0 ? criteria.skip : 0;
-  counts.gamesRead = result.gamesStored;
-  counts.stoppedEarly = criteria.first > 0 && result.chosen >= criteria.first;
+  SelectionCounts& found = chosen.counts;
+  found.chosen = result.chosen;
+  found.skipped = result.chosen > 0 ? criteria.skip : 0;
+  found.gamesRead = result.gamesStored;
+  found.stoppedEarly = criteria.first > 0 && result.chosen >= criteria.first;
   return true;
 }
 

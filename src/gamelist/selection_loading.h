@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "collection/reader_notice.h"
+#include "collection/run_counts.h"
 #include "gamelist/game_list.h"
 #include "gamelist/list_loading.h"
 #include "selection/criteria.h"
@@ -29,9 +30,10 @@ struct ChosenGames {
 // Opens the file (as naming reads its name) and judges every game of it on
 // `jobs` threads. False, with the message of a load, when the file cannot be
 // opened, holds nothing, or its compressed data breaks off; a file of which
-// no game is chosen is no failure: counts.chosen is then 0.
+// no game is chosen is no failure: counts.chosen is then 0. The games
+// judged are counted in `counts` when it is set.
 bool ChooseGames(const std::string& fileName, FileNaming naming, const Criteria& criteria, int jobs,
-                 ChosenGames& chosen, std::string& message);
+                 ChosenGames& chosen, std::string& message, RunCounts* counts = nullptr);
 
 // Reads the chosen games' text into the emptied store as the window reads a
 // file: stored game k is chosen game k.

@@ -40,6 +40,7 @@ class SelectionStages final : public BatchStages<SelectionBatch> {
                 options.batchText > 0 ? options.batchText
                                       : BatchReader::BatchText(options.jobs, kHeldPerCharacter)),
         listener_(listener),
+        counts_(options.counts),
         chooser_(criteria) {
     for (int w = 0; w < std::max(options.jobs, 1); ++w) {
       judges_.push_back(std::make_unique<GameJudge>(criteria));
@@ -71,6 +72,7 @@ class SelectionStages final : public BatchStages<SelectionBatch> {
             lastRead_ = game.number;
           }
         });
+    if (counts_ != nullptr) counts_->Add(static_cast<std::int64_t>(batch.read.games.size()), 0);
     stopped_ = listener_.Stopped();
     return !done_ && !stopped_;
   }
@@ -89,6 +91,7 @@ class SelectionStages final : public BatchStages<SelectionBatch> {
  private:
   BatchReader reader_;
   SelectionListener& listener_;
+  RunCounts* const counts_;
   GameChooser chooser_;
   std::vector<std::unique_ptr<GameJudge>> judges_;
   bool done_ = false;

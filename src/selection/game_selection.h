@@ -11,6 +11,7 @@
 
 #include "collection/collection_reading.h"
 #include "collection/reader_notice.h"
+#include "collection/run_counts.h"
 #include "selection/criteria.h"
 #include "text/text_file.h"
 
@@ -25,6 +26,8 @@ struct SelectionRunOptions {
   // The characters of game text read for each batch of work; 0 chooses them
   // from the threads.
   std::size_t batchText = 0;
+  // When set, the games judged are counted there as they are handed over.
+  RunCounts* counts = nullptr;
 };
 
 // Takes what the run finds, in file order, on one thread at a time (not

@@ -107,17 +107,20 @@ bool LoadGamesWithProgress(const std::string& fileName, GameList& list, Windowin
   return true;
 }
 
-bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,
-                   SelectionFailure failure, GameList& list, ListWindow& window) {
+namespace {
+
+int SelectionJobs() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
+
+// What follows the choice of the games: its notices, then the chosen games
+// loaded, or the failure as it says.
+bool LoadChosen(bool read, ChosenGames chosen, std::string message, SelectionFailure failure,
+                GameList& list, ListWindow& window) {
   const auto fail = [&](const std::string& text) {
     if (failure == SelectionFailure::Ends) EndWithLoadError(window, text);
     window.ShowMessage(text, "Error", MessageButtons::Ok);
     return false;
   };
-  ChosenGames chosen;
-  std::string message;
-  const int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  if (!ChooseGames(fileName, naming, criteria, jobs, chosen, message)) return fail(message);
+  if (!read) return fail(message);
   for (const ReaderNotice& notice : chosen.notices) ShowNotice(notice);
   if (chosen.counts.chosen == 0) return fail(std::string(kNoGamesToGet));
   const auto countdown = [&window](int row, int count) { DrawCountdown(window, row, count); };
@@ -127,6 +130,37 @@ bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteri
   RenumberOrderBars(list);
   DeriveGridMeasures(list.state);
   return true;
+}
+
+}  // namespace
+
+bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,
+                   SelectionFailure failure, GameList& list, ListWindow& window) {
+  ChosenGames chosen;
+  std::string message;
+  const bool read = ChooseGames(fileName, naming, criteria, SelectionJobs(), chosen, message);
+  return LoadChosen(read, std::move(chosen), std::move(message), failure, list, window);
+}
+
+bool LoadSelectionWithProgress(const std::string& fileName, const Criteria& criteria,
+                               SelectionFailure failure, GameList& list, Windowing& windowing,
+                               std::chrono::milliseconds delay) {
+  ChosenGames chosen;
+  std::string message;
+  bool read = false;
+  {
+    LoadProgress progress(
+        windowing, "Choosing from " + std::filesystem::path(fileName).filename().string(), delay);
+    // The games are judged on threads of their own, the window's thread
+    // showing the progress meanwhile; the dialog goes before an error box.
+    progress.Run([&] {
+      read = ChooseGames(fileName, FileNaming::Path, criteria, SelectionJobs(), chosen, message,
+                         &progress.Counts());
+    });
+    progress.Close();
+    if (progress.Cancelled()) return false;
+  }
+  return LoadChosen(read, std::move(chosen), std::move(message), failure, list, windowing);
 }
 
 }  // namespace zorvex::ui

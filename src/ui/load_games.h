@@ -55,5 +55,11 @@ enum class SelectionFailure { Ends, KeepsList };
 // games ends the program as in a load.
 bool LoadSelection(const std::string& fileName, FileNaming naming, const Criteria& criteria,
                    SelectionFailure failure, GameList& list, ListWindow& window);
+// The same for a file on disk, under a progress dialog once the choice has
+// gone on for `delay`; false, with the list as it was and nothing shown, when
+// the user pressed Cancel.
+bool LoadSelectionWithProgress(const std::string& fileName, const Criteria& criteria,
+                               SelectionFailure failure, GameList& list, Windowing& windowing,
+                               std::chrono::milliseconds delay = kProgressDelay);
 
 }  // namespace zorvex::ui

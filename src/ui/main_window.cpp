@@ -214,7 +214,7 @@ bool MainWindow::OpenSelection(const std::string& fileName, const Criteria& crit
                                SelectionFailure failure) {
   const bool opened =
       ui::OpenSelection(state_, windowing_, [&](GameList& list, Windowing& windowing) {
-        return LoadSelection(fileName, FileNaming::Path, criteria, failure, list, windowing);
+        return LoadSelectionWithProgress(fileName, criteria, failure, list, windowing);
       });
   if (opened) {
     state_.shownFile = fileName;

@@ -280,13 +280,13 @@ TEST_F(ProgressOnTerminal, GoesPastWhatElseTheRunTells) {
 
 TEST_F(ProgressOnTerminal, CtrlCEndsTheRunAtOnceAndClearsTheLine) {
   const Halves games = GameHalves(2000);
-  for (const char* command : {"check", "clean"}) {
+  for (const char* command : {"check", "clean", "select"}) {
     SCOPED_TRACE(command);
     const std::filesystem::path folder = folder_.Path(command);
     std::filesystem::create_directory(folder);
     std::vector<std::string> arguments = {command, "-"};
-    if (std::string_view(command) == "clean") {
-      arguments.insert(arguments.end(), {"-o", (folder / "clean.pgn").string()});
+    if (std::string_view(command) != "check") {
+      arguments.insert(arguments.end(), {"-o", (folder / "out.pgn").string()});
     }
     TerminalRun run(arguments, (folder.parent_path() / "out").string(), "");
     run.Feed(games.first);
@@ -297,7 +297,7 @@ TEST_F(ProgressOnTerminal, CtrlCEndsTheRunAtOnceAndClearsTheLine) {
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_THAT(run.Screen(), EndsWith(kClearLine));
-    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "clean left a file behind";
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << command << " left a file behind";
   }
 }
 

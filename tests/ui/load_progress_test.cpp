@@ -147,6 +147,36 @@ TEST(LoadProgress, ACancelledCleanLeavesNoCopyAndShowsNothing) {
   EXPECT_EQ(windowing.CurrentCursor(), Cursor::Arrow);
 }
 
+// The choice of a selection's games runs on threads of its own under the
+// dialog; Cancel there leaves the list as it was and shows nothing.
+TEST(LoadProgress, ACancelledSelectionLeavesTheListAsItWas) {
+  ScratchFolder folder;
+  const std::string big = folder.ShortGames(200000);
+  FakeWindowing windowing;
+  testing::ScriptedConsole console;
+  GameList list;
+  LoadGames(kThreeGames, list, windowing);
+  const std::int16_t count = list.state.count;
+  const std::string firstText(list.games.Game(1).text);
+  Criteria criteria;
+  std::string message;
+  ASSERT_TRUE(AddCriterion(criteria, "--moves", "1.e4", message)) << message;
+  windowing.cancelProgress = true;
+  bool loaded = true;
+  const auto halt = HaltCodeOf([&] {
+    loaded =
+        LoadSelectionWithProgress(big, criteria, SelectionFailure::KeepsList, list, windowing, 0ms);
+  });
+  ASSERT_FALSE(halt.has_value());
+  EXPECT_FALSE(loaded);
+  ASSERT_EQ(windowing.progressCaptions.size(), 1u);
+  EXPECT_EQ(windowing.progressCaptions[0].rfind("Choosing from ", 0), 0u);
+  EXPECT_EQ(list.state.count, count);
+  EXPECT_EQ(list.games.Game(1).text, firstText);
+  EXPECT_TRUE(windowing.messages.empty());
+  EXPECT_EQ(console.Transcript(), "");
+}
+
 // The reading stops at the first block after Cancel, from any thread.
 TEST(LoadProgress, CancelStopsTheReading) {
   ScratchFolder folder;
