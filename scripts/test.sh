@@ -91,7 +91,7 @@ FUZZ_BUILD_JOBS=$jobs bash scripts/fuzz.sh --check 10
 cmake -S . -B build/portable -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEX_X11=OFF -DZORVEX_WERROR=ON \
   -DZORVEX_BUILD_BENCHMARKS=OFF "${samples_setting[@]}"
 cmake --build build/portable -j "$jobs" \
-  --target zorvex zorvex-cli test_ui_qt test_ui_qt_scaled test_cli_qt
+  --target zorvex zorvex-cli test_ui_qt test_ui_qt_scaled test_cli_qt saving_window
 for folder in tests/ui/qt tests/cli/qt; do
   ctest --test-dir "build/portable/$folder" --output-on-failure -j "$jobs" </dev/null
 done
