@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_judging.h"
 #include "bench_samples.h"
 #include "collection/collection_check.h"
 #include "collection/collection_file.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using namespace zorvex;
+using bench::CriteriaOf;
 
 constexpr double kFilePlies = 711141;
 constexpr ReadingLimits kEveryGame{0, MaxGameText};
@@ -40,15 +42,6 @@ constexpr ReadingLimits kEveryGame{0, MaxGameText};
 const std::string kCollection = bench::SampleFile(bench::kLargeCollection);
 
 using Options = std::vector<std::pair<std::string, std::string>>;
-
-Criteria CriteriaOf(const Options& options) {
-  Criteria criteria;
-  for (const auto& [option, value] : options) {
-    std::string message;
-    if (!AddCriterion(criteria, option, value, message)) std::abort();
-  }
-  return criteria;
-}
 
 const GameStore& StoredGames() {
   static const GameStore* games = [] {
@@ -80,10 +73,7 @@ void BM_JudgeStoredGames(benchmark::State& state, Options options) {
   GameJudge judge(criteria);
   std::int64_t met = 0;
   for (auto _ : state) {
-    met = 0;
-    for (std::int64_t number = 1; number <= games.Count(); ++number) {
-      met += judge.Judge(games.Game(number)).meets ? 1 : 0;
-    }
+    met = bench::GamesMet(judge, games);
     benchmark::DoNotOptimize(met);
   }
   SetRates(state, games.Count());

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_judging.h"
 #include "bench_samples.h"
 #include "collection/collection_check.h"
 #include "collection/collection_reading.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using namespace zorvex;
+using bench::CriteriaOf;
 
 constexpr int kCopies = 20;
 constexpr ReadingLimits kEveryGame{0, MaxGameText};
@@ -70,15 +72,6 @@ class TagHeavyFile {
 const TagHeavyFile& File() {
   static const TagHeavyFile file;
   return file;
-}
-
-Criteria CriteriaOf(const std::vector<std::pair<std::string, std::string>>& options) {
-  Criteria criteria;
-  for (const auto& [option, value] : options) {
-    std::string message;
-    if (!AddCriterion(criteria, option, value, message)) std::abort();
-  }
-  return criteria;
 }
 
 void SetBytes(benchmark::State& state, std::int64_t games) {
@@ -145,10 +138,7 @@ void BM_TagHeavyJudgeStored(benchmark::State& state,
   GameJudge judge(criteria);
   std::int64_t met = 0;
   for (auto _ : state) {
-    met = 0;
-    for (std::int64_t number = 1; number <= games.Count(); ++number) {
-      met += judge.Judge(games.Game(number)).meets ? 1 : 0;
-    }
+    met = bench::GamesMet(judge, games);
     benchmark::DoNotOptimize(met);
   }
   SetBytes(state, games.Count());
