@@ -28,9 +28,11 @@ std::atomic<int> lineOn{-1};
 
 void ClearAtSignal() noexcept {
   const int descriptor = lineOn.load();
-  if (descriptor >= 0) {
-    static_cast<void>(::write(descriptor, kClearLine.data(), kClearLine.size()));
-  }
+  if (descriptor < 0) return;
+  // Nothing more can be done about a write that fails while the program
+  // ends.
+  const ssize_t written = ::write(descriptor, kClearLine.data(), kClearLine.size());
+  static_cast<void>(written);
 }
 
 void WriteAll(int descriptor, std::string_view text) {
