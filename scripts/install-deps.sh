@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   # compressed and zipped game files; the tools make the tests' copies
-  libarchive-dev zlib1g-dev gzip bzip2 xz-utils zstd zip
+  libarchive-dev zlib1g-dev libzstd-dev gzip bzip2 xz-utils zstd zip
   pgn-extract
   xvfb xauth
   clang-format clang-tidy

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <array>
@@ -228,6 +229,7 @@ class Decoded final : public ByteSource {
   // The text of one compressed stream, which holds plain text.
   int DecodeStream(Feed& feed, FileForm form) {
     if (form == FileForm::Gzip) return DecodeGzip(feed);
+    if (form == FileForm::Zstd) return DecodeZstd(feed);
     const Archive reading = Open(form, feed);
     struct archive_entry* entry = nullptr;
     if (archive_read_next_header(reading.get(), &entry) != ARCHIVE_OK) {
@@ -303,6 +305,46 @@ class Decoded final : public ByteSource {
       } else if (result != Z_OK && result != Z_BUF_ERROR) {
         return corrupt;
       }
+    }
+  }
+
+  struct ZstdFree {
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+  };
+
+  // A zstd stream, by the zstd library itself: the library's own reading
+  // passes the text through buffers of its own, and a large file's whole
+  // run waits on this one thread. Frames follow one another; the stream
+  // must end at the end of one.
+  int DecodeZstd(Feed& feed) {
+    const int corrupt = DecodingFailureCode(DecodingFault::Corrupt, FileForm::Zstd);
+    const std::unique_ptr<ZSTD_DCtx, ZstdFree> context(ZSTD_createDCtx());
+    if (!context) return corrupt;
+    if (inflated_.empty()) inflated_.resize(kChunkSize);
+    ZSTD_inBuffer in{nullptr, 0, 0};
+    // What the last call said is still to come of its frame: 0 at a frame's
+    // end.
+    std::size_t toCome = 0;
+    bool first = true;
+    for (;;) {
+      if (in.pos == in.size) {
+        const void* block = nullptr;
+        const la_ssize_t size = Pull(feed, &block);
+        if (size < 0) return FeedFailure(FileForm::Zstd);
+        if (size == 0) {
+          return toCome != 0 ? DecodingFailureCode(DecodingFault::Truncated, FileForm::Zstd) : 0;
+        }
+        in = {block, static_cast<std::size_t>(size), 0};
+      }
+      ZSTD_outBuffer out{inflated_.data(), inflated_.size(), 0};
+      toCome = ZSTD_decompressStream(context.get(), &out, &in);
+      if (ZSTD_isError(toCome) != 0) return corrupt;
+      const std::string_view bytes(inflated_.data(), out.pos);
+      if (first && !bytes.empty()) {
+        first = false;
+        if (const int code = InnerFormFailure(bytes); code != 0) return code;
+      }
+      if (!bytes.empty() && !Give(bytes)) return 0;
     }
   }
 
@@ -388,7 +430,7 @@ class Decoded final : public ByteSource {
   int rawFailure_ = 0;
   std::optional<DecodingFault> memberFault_;
   std::vector<char> filling_;
-  // What zlib inflates a gzip stream into.
+  // What zlib inflates a gzip stream into, and zstd a zstd stream.
   std::vector<char> inflated_;
   bool stopped_ = false;
 
