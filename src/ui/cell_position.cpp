@@ -4,6 +4,7 @@
 
 #include "chess/fen.h"
 #include "chess/position.h"
+#include "pgn/game_start.h"
 #include "pgn/position_at_ply.h"
 #include "program/error_report.h"
 
@@ -14,10 +15,10 @@ bool CellPositionFen(const GameView& game, std::int16_t cell, std::string& fen) 
   ErrorReporterScope reporter;
   const auto position = std::make_unique<Position>();
   position->Initialize();
+  // A game that cannot start from its FEN fails the replay below.
+  const auto ply = static_cast<std::int16_t>(cell - StartOfGame(game.text).CellsBefore());
   PlyPosition at;
-  if (!ReplayToPly(game, 0, *position, at)) return false;
-  const auto ply = static_cast<std::int16_t>(cell - at.start.CellsBefore());
-  if (ply > 0 && !ReplayToPly(game, ply, *position, at)) return false;
+  if (!ReplayToPly(game, ply, *position, at)) return false;
   fen = FenPlacement(position->board) + (position->SideToMove() == kWhite ? " w" : " b");
   return true;
 }
